@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+/// The local stand-ins of the services. None of them touches the network or the time scale.
+namespace Services::Local {
+
+enum class Consent { NotRequired, Required, Error };
+enum class AdFill { Fill, NoFill, ShowFails };
+
+/// What steers the stand-ins: "services.json" of the data folder, merged over that of the assets.
+/// A malformed file is left out whole, after one error line.
+struct Settings {
+    /// This run's settings, read on first use. Any thread.
+    static const Settings& Current();
+
+    bool firebaseAvailable = true;
+    std::map<std::string, std::string, std::less<>> remoteConfig;
+    Consent consent = Consent::NotRequired;
+
+    struct Ads {
+        AdFill admob = AdFill::Fill;
+        AdFill ironSource = AdFill::Fill;
+        /// How long a rewarded ad must be watched.
+        double rewardSeconds = 3;
+    } ads;
+
+    /// HTTP base addresses; while one is empty, its requests fail at once.
+    struct Publisher {
+        std::string warehouseUrl;
+        std::string abTestUrl;
+    } publisher;
+
+    /// Each takes the place of the made-up id, unless it is empty.
+    struct DeviceIds {
+        std::string advertisingId;
+        std::string androidId;
+        std::string uniqueId;
+    } device;
+};
+
+} // namespace Services::Local
