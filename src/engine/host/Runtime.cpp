@@ -4,6 +4,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/host/Application.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneList.h"
 #include "engine/scene/World.h"
@@ -11,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 
 #include <map>
 
@@ -105,6 +107,8 @@ void Runtime::Start(int firstScene) {
 void Runtime::Frame(double realSeconds) {
     PerRun<Clock>().Advance(realSeconds, Application::IsPaused());
     Log::Guard([] { FrameBegan().Emit(); });
+    Ui::FitCanvases();
+    Input::Dispatch();
     if (!Application::IsPaused()) UpdateGame();
     PerRun<World>().FlushDestruction();
     PerRun<Scheduler>().Sweep();

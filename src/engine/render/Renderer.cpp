@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/Ui.h"
 
 #include <GLES3/gl3.h>
 
@@ -96,6 +97,7 @@ Gl::Stats DrawFrame() {
     if (!Window::IsOpen()) Window::OpenOffscreen();
     Gl::FrameStats() = {};
     DrawWorld(PerRun<State>());
+    Ui::Draw();
     return Gl::FrameStats();
 }
 
