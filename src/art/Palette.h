@@ -29,7 +29,7 @@ inline constexpr Color kGold = Rgb(0xffe14d);
 /// Text of lesser weight.
 inline constexpr Color kMuted = Rgb(0x8d97bd);
 /// What lies between a popup and the screen behind it.
-inline constexpr Color kDim = Rgb(0x161b38, 0.82f);
+inline constexpr Color kDim = Rgb(0x191d45, 0.86f);
 
 /// The shades of a raised surface: its face runs from `top` to `bottom`, above a darker `lip`.
 struct Tone {

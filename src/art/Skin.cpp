@@ -119,7 +119,7 @@ public:
 
     void Paint(Ui::Painter& painter) override {
         // The icon is a later sibling, so it is in place before it is drawn.
-        const float gap = Text().empty() ? 0 : icon->Size().x * 0.12f;
+        const float gap = Text().empty() ? 0 : icon->Size().x * 0.2f;
         const float x = Rect().AnchoredPosition().x + TextBounds().min.x - gap - icon->Size().x / 2;
         icon->SetAnchoredPosition({x, 0});
         Label::Paint(painter);
@@ -155,7 +155,7 @@ Ui::Sprite RoundedOutline(float radius, float width) {
 }
 
 Ui::TextStyle Outlined(float size) {
-    return {.size = size, .outline = 1.5f + size * 0.075f, .outlineColor = kNavy, .drop = size * 0.04f};
+    return {.size = size, .outline = 1.5f + size * 0.065f, .outlineColor = kNavy, .drop = size * 0.035f};
 }
 
 Ui::Label& AddLabel(Node& parent, std::string name, const Ui::Placement& placement, std::string text,
@@ -185,7 +185,8 @@ Ui::Button& AddButton(Node& parent, std::string name, const Ui::Placement& place
         return button;
     }
     const float iconSize = height * 0.52f;
-    auto& label = Ui::AddRect(face, kCaption, Ui::Stretch(iconSize, 0, 0, 0)).Owner().Add<IconAndCaption>();
+    auto& label =
+        Ui::AddRect(face, kCaption, Ui::Stretch(iconSize * 1.1f, 0, 0, 0)).Owner().Add<IconAndCaption>();
     label.style = Outlined(textSize);
     label.SetText(std::move(caption));
     label.icon = Ui::AddImage(face, "Icon", Ui::At({}, Vector2(iconSize)), Icon(icon)).Rect();

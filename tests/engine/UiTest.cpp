@@ -44,7 +44,9 @@ protected:
         RunFrames();
     }
 
-    static Pixel PixelAt(Vector2 point) { return Renderer::Screenshot().At(int(point.x), Screen::Height() - 1 - int(point.y)); }
+    static Pixel PixelAt(Vector2 point) {
+        return Renderer::Screenshot().At(int(point.x), Screen::Height() - 1 - int(point.y));
+    }
 
     Node& canvas = MakeCanvas(Node::Create("canvas")).Owner();
     std::vector<std::string> clicks;
@@ -171,7 +173,8 @@ TEST_F(UiTest, TextSurvivesTagsAndBadBytes) {
 
 TEST_F(UiTest, TextWrapsOrShrinksToStayInItsRectangle) {
     for (const bool wrap : {false, true}) {
-        Label& label = AddLabel(canvas, "label", At({}, {300, 200}), "Fill every parked car and play on", {.wrap = wrap});
+        Label& label = AddLabel(canvas, "label", At({}, {300, 200}), "Fill every parked car and play on",
+                                {.wrap = wrap});
         for (const Character& character : label.Characters())
             EXPECT_TRUE(label.Rect().Rect().Contains(character.corners[2]));
         EXPECT_EQ(label.Characters().front().baseline > label.Characters().back().baseline, wrap);
@@ -180,7 +183,8 @@ TEST_F(UiTest, TextWrapsOrShrinksToStayInItsRectangle) {
 
 TEST_F(UiTest, MasksFillsAndGreyScaleReachThePixels) {
     AddBlocker(canvas, "ground", kGreen);
-    const Sprite disc = Sprite::FromSvg(R"(<svg width="2" height="2"><circle cx="1" cy="1" r="1" fill="#f00"/></svg>)");
+    const Sprite disc =
+        Sprite::FromSvg(R"(<svg width="2" height="2"><circle cx="1" cy="1" r="1" fill="#f00"/></svg>)");
     Image& shape = AddImage(canvas, "mask", At({}, {400, 400}), disc);
     shape.Owner().Add<Mask>(false);
     Image& inside = AddImage(shape.Owner(), "inside", Stretch(), {}, kWhite);
@@ -201,7 +205,8 @@ TEST_F(UiTest, ManyLabelsShareADrawCallAndAFullAtlasStartsOver) {
         AddLabel(canvas, "label", At({0, 20 * i}, {400, 80}), std::to_string(i), {.outline = 4});
     EXPECT_EQ(Renderer::DrawFrame().drawCalls, 1);
 
-    const Sprite red = Sprite::FromSvg(R"(<svg width="1" height="1"><rect width="1" height="1" fill="#f00"/></svg>)");
+    const Sprite red =
+        Sprite::FromSvg(R"(<svg width="1" height="1"><rect width="1" height="1" fill="#f00"/></svg>)");
     for (const int side : {2200, 2210})
         AddImage(canvas, "large", At({}, Vector2(side)), red);
     EXPECT_EQ(PixelAt(kMiddle), Pixel::From(kRed));

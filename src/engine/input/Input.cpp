@@ -6,6 +6,7 @@
 #include "engine/host/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ std::vector<Ref<Component>> ListenersOn(const Node& node) {
 
 template <class Listener>
 Node* NearestWith(Node* node) {
+    for (const Node* above = node; above; above = above->Parent())
+        if (const auto* group = above->Get<Ui::CanvasGroup>(); group && !group->interactable) return nullptr;
     while (node && ListenersOn<Listener>(*node).empty())
         node = node->Parent();
     return node;

@@ -48,11 +48,13 @@ private:
     float match = 0;
 };
 
-/// Fades everything on and below its node, and can let taps pass through it.
+/// Fades everything on and below its node, and can let taps pass through it or swallow them.
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool blocksRaycasts = true;
+    /// While false, nothing in the group hears the taps that it catches.
+    bool interactable = true;
 
 private:
     std::unique_ptr<Component> Copy() const override { return std::make_unique<CanvasGroup>(*this); }
