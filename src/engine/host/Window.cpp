@@ -24,8 +24,6 @@ struct State {
     ~State() { Close(); }
 
     void StartVideo() {
-        // The host handles the signals itself.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // Through EGL everywhere, as on a phone.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (!videoStarted && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -106,6 +104,8 @@ void Open(const Options& options) {
 void OpenOffscreen() {
     State& state = PerRun<State>();
     state.Close();
+    // SDL would turn SIGINT and SIGTERM into events, which nobody reads here.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     state.StartVideo();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
