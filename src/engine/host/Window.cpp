@@ -89,6 +89,8 @@ void SetIcon(SDL_Window* window, Bitmap icon) {
 void Open(const Options& options) {
     State& state = PerRun<State>();
     state.Close();
+    // The click that brings the window forward is a tap like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     state.StartVideo();
     RequireDisplay();
     state.Create(options.title, options.size.value_or(DefaultSize()),
