@@ -84,16 +84,16 @@ void Scenery::Tree(Vector2 place, float scale) {
     Begin(place, scale);
     Shadow({0.3f, 0.05f}, Vector2(1.9f), 0.95f);
     solid.Paint(kWood).Loft({Circle(0, 0.24f, 15), Circle(1.5f, 0.15f, 0, Grey(0.7f))}, 2, false);
-    solid.Paint(Rgb(0x45b357)).At({-0.5f, 1.75f, -0.05f}).Ball(0.68f);
-    solid.At({0.52f, 1.8f, 0}).Ball(0.66f);
-    solid.Paint(Rgb(0x5cc962)).At({0, 2.3f, 0}).Ball(0.84f);
+    solid.Paint(Rgb(0x45b357)).At({-0.5f, 1.75f, -0.05f}).Ball(0.68f, detail);
+    solid.At({0.52f, 1.8f, 0}).Ball(0.66f, detail);
+    solid.Paint(Rgb(0x5cc962)).At({0, 2.3f, 0}).Ball(0.84f, detail);
 }
 
 void Scenery::Bush(Vector2 place, float scale) {
     Begin(place, scale);
     Shadow({0.15f, -0.05f}, {1.3f, 0.9f}, 0.45f);
-    solid.Paint(Rgb(0x4fbd5c)).At({0.3f, 0.2f, 0}).Ball(0.36f);
-    solid.Paint(Rgb(0x66cf66)).At({-0.18f, 0.26f, 0}).Ball(0.46f);
+    solid.Paint(Rgb(0x4fbd5c)).At({0.3f, 0.2f, 0}).Ball(0.36f, detail);
+    solid.Paint(Rgb(0x66cf66)).At({-0.18f, 0.26f, 0}).Ball(0.46f, detail);
 }
 
 void Scenery::Flowers(Vector2 place, Color color) {

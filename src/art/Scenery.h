@@ -11,6 +11,9 @@ public:
     static constexpr Color kPaving = Engine::Rgb(0xf6ead0);
     static constexpr Color kKerb = Engine::Rgb(0xe2cfa4);
 
+    /// `detail` is that of the foliage, which takes most of the triangles.
+    explicit Scenery(int detail = 3) : detail(detail) {}
+
     /// Flat ground just below y = 0. A higher layer, up to 4, covers a lower one.
     void Ground(Vector2 from, Vector2 to, Color color, int layer, float radius = 0);
     /// A border of that width around a rounded rectangle, which it leaves bare.
@@ -42,6 +45,7 @@ private:
     void Opening(Vector2 middle, Vector2 size, Color color);
     void Roof(Vector3 size, float ridgeHalf, float rise, Color color);
 
+    int detail;
     MeshBuilder solid;
     MeshBuilder shadows;
 };

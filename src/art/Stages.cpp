@@ -54,7 +54,7 @@ void PaveCarPark(Scenery& scenery) {
     constexpr Vector2 kTo{6.95f, 8.05f};
     // Only the lanes around it: the lot itself is the background.
     scenery.Surround(kFrom, kTo, 0.8f, 0.09f, Rgb(0xe9edfb), 1);
-    scenery.Surround(kFrom, kTo, 0.8f, 0.7f, kAsphalt, 0);
+    scenery.Surround(kFrom, kTo, 0.8f, 1, kAsphalt, 0);
     scenery.Ground({-12, -8}, {kFrom.x - 0.3f, 8.5f}, kAsphalt, 0);
     scenery.Ground({kTo.x + 0.3f, -8}, {12, 8.5f}, kAsphalt, 0);
     scenery.Band(-10.6f, -8, kAsphalt);
@@ -171,7 +171,7 @@ Node& AddLevelStage(Node& parent) {
 }
 
 HomeMap AddHomeMap(Node& parent) {
-    Scenery scenery;
+    Scenery scenery(5);
     BuildTown(scenery);
     Node& map = scenery.AddTo(parent, "Map");
 

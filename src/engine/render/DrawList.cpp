@@ -84,6 +84,7 @@ void main() {
 
 constexpr Vector3 kToLight{-0.48f, 0.8f, -0.36f};
 constexpr int kFirstInstanceInput = 4;
+constexpr int kTrianglesPerFlush = 4000;
 /// Clip space is two high, and a rim's width counts thousandths of that.
 constexpr float kRimUnit = 0.002f;
 /// Room for a rim around a mesh that lies just off the screen.
@@ -172,11 +173,17 @@ void DrawList::Draw() {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    int flushed = 0;
     for (std::size_t first = 0, end = 0; first < order.size(); first = end) {
         const std::size_t batch = pieces[order[first]].batch;
         while (end < order.size() && pieces[order[end]].batch == batch)
             ++end;
         DrawBatch(batches[batch], first, end - first);
+        // A software driver fills pixels on other threads, but only once it is told to begin.
+        if (const int drawn = Gl::FrameStats().triangles; drawn - flushed >= kTrianglesPerFlush) {
+            glFlush();
+            flushed = drawn;
+        }
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
