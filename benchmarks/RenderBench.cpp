@@ -1,10 +1,10 @@
 #include "art/Skin.h"
+#include "engine/host/Application.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/host/Application.h"
 #include "support/BusyLevel.h"
 #include "support/TempFolder.h"
 
@@ -23,13 +23,17 @@ void ShowHud() {
     using namespace Ui::Anchor;
     using Ui::At;
     Node& canvas = Ui::MakeCanvas(Node::Create("Hud")).Owner();
-    Skin::AddButton(canvas, "Coins", At(kTopLeft, {170, -95}, {280, 100}), Palette::kGoldTone, "1,240", "coin");
+    Skin::AddButton(canvas, "Coins", At(kTopLeft, {170, -95}, {280, 100}), Palette::kGoldTone, "1,240",
+                    "coin");
     Skin::AddButton(canvas, "Level", At(kTop, {0, -95}, {340, 110}), Palette::kBlueTone, "Level 24");
     Skin::AddButton(canvas, "Keys", At(kTopRight, {-110, -240}, {180, 90}), Palette::kGreyTone, "7", "key");
-    Skin::AddIconButton(canvas, "Settings", At(kTopRight, {-100, -95}, {144, 144}), Palette::kBlueTone, "gear");
+    Skin::AddIconButton(canvas, "Settings", At(kTopRight, {-100, -95}, {144, 144}), Palette::kBlueTone,
+                        "gear");
     float x = -230;
     for (const char* icon : {"shuffle", "people", "plane"}) {
-        Node& button = Skin::AddIconButton(canvas, icon, At(kBottom, {x, 270}, {172, 180}), Palette::kBlueTone, icon).Owner();
+        Node& button =
+            Skin::AddIconButton(canvas, icon, At(kBottom, {x, 270}, {172, 180}), Palette::kBlueTone, icon)
+                .Owner();
         Skin::AddBadge(button, "Badge", Palette::kGoldTone, "Free");
         x += 230;
     }
@@ -87,8 +91,10 @@ void BindBareTarget(Gl::Handle& framebuffer, int samples, std::span<Gl::Handle> 
     for (Gl::Handle& buffer : buffers) {
         const bool colors = &buffer == &buffers.front();
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colors ? GL_RGBA8 : GL_DEPTH_COMPONENT16, kWidth, kHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, colors ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colors ? GL_RGBA8 : GL_DEPTH_COMPONENT16,
+                                         kWidth, kHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, colors ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT,
+                                  GL_RENDERBUFFER, buffer.Name());
     }
 }
 
@@ -105,7 +111,8 @@ void BareGlFrame(benchmark::State& state) {
         void main() {
             gl_Position = vec4(position, 1.0);
             shade = vec4(vec3(0.2, 0.5, 0.9) * (0.7 + 0.3 * dot(normal, vec3(-0.48, 0.8, -0.36))), 1.0);
-        })", "in vec4 shade; out vec4 result; void main() { result = shade; }");
+        })",
+                        "in vec4 shade; out vec4 result; void main() { result = shade; }");
     program.Use();
 
     std::vector<BareVertex> vertices;

@@ -42,7 +42,8 @@ Window::Size ParseSize(std::string_view text) {
 
 void Describe(CLI::App& line, Program program, Options& options) {
     line.failure_message(CLI::FailureMessage::help);
-    line.add_option("--data-dir", options.runtime.dataFolder, "Where progress is kept [$XDG_DATA_HOME/parkora]")
+    line.add_option("--data-dir", options.runtime.dataFolder,
+                    "Where progress is kept [$XDG_DATA_HOME/parkora]")
         ->type_name("DIR");
     line.add_option("--assets", options.runtime.assetFolder, "Where the assets are [beside the program]")
         ->type_name("DIR");

@@ -24,9 +24,9 @@ TEST_F(DriverTest, ATapWhereUiSaysAButtonIsPressesItAlsoBetweenBars) {
 }
 
 TEST_F(DriverTest, ABadCommandIsRefusedAndLetsNoTimePass) {
-    for (const char* line : {"", "fly", "wait", "wait -1", "wait nan", "wait 1e30", "wait 1 2", "wait 1s", "tap 5",
-                             "tap a b", "back now", "focus", "network maybe", "screenshot",
-                             "screenshot /no/such/folder.png", "measure 0"})
+    for (const char* line :
+         {"", "fly", "wait", "wait -1", "wait nan", "wait 1e30", "wait 1 2", "wait 1s", "tap 5", "tap a b",
+          "back now", "focus", "network maybe", "screenshot", "screenshot /no/such/folder.png", "measure 0"})
         EXPECT_TRUE(Testing::Driver(*runtime).Run(line).contains("error")) << line;
     EXPECT_EQ(Time::Real(), 0);
 }

@@ -30,17 +30,20 @@ bool Eventually(const std::function<bool()>& condition) {
 /// The real programs, as a user or a script starts them.
 class ProgramsTest : public testing::Test {
 protected:
-    std::string Command(const char* program, std::string_view options, std::string_view environment = "") const {
+    std::string Command(const char* program, std::string_view options,
+                        std::string_view environment = "") const {
         return fmt::format("exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{}' "
                            "SDL_AUDIODRIVER=dummy {} '{}' --data-dir '{}' {}",
-                           folder.Path().string(), environment, (Application::ProgramFolder() / program).string(),
-                           (folder / "data").string(), options);
+                           folder.Path().string(), environment,
+                           (Application::ProgramFolder() / program).string(), (folder / "data").string(),
+                           options);
     }
 
     /// The driver's answers to `script`.
     std::vector<Json> Drive(std::string_view script, std::string_view options = "") const {
         Files::WriteAtomically(folder / "script", script);
-        Process driver(Command("parkora-drive", fmt::format("--scene TestCommon {} <'{}'", options, (folder / "script").string())),
+        Process driver(Command("parkora-drive", fmt::format("--scene TestCommon {} <'{}'", options,
+                                                            (folder / "script").string())),
                        folder / "driver");
         EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
         std::vector<Json> answers;
@@ -67,7 +70,7 @@ TEST_F(ProgramsTest, WhatKeepsAProgramFromStartingIsSaidPlainly) {
                           {"parkora-drive", "--level 0", "", "Usage:"},
                           {"parkora-drive", "--scene 99", "", "no scene '99'"},
                           {"parkora", "--assets /no/such/assets", "", "/no/such/assets"},
-                          {"parkora", "", "SDL_VIDEODRIVER=x11", "no display"},
+                          {"parkora", "", "", "no display"},
                           {"parkora", "", "SDL_VIDEODRIVER=dummy", "OpenGL ES 3 is not available"}};
     for (const Case& bad : cases) {
         Process program(Command(bad.program, bad.options, bad.environment), folder / "program");
@@ -86,7 +89,8 @@ TEST_F(ProgramsTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeaves) {
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineUntilItQuitsAndKeepsTheLevel) {
     const auto shot = folder / "a shot.png";
-    const auto answers = Drive("wait 0.1\n\xff\nscreenshot " + shot.string() + "\nquit\nstate\n", "--level 7");
+    const auto answers =
+        Drive("wait 0.1\n\xff\nscreenshot " + shot.string() + "\nquit\nstate\n", "--level 7");
     ASSERT_EQ(answers.size(), 4);
     EXPECT_TRUE(answers[1].contains("error"));
     EXPECT_THAT(Files::Read(shot).value_or(""), testing::StartsWith("\x89PNG"));
@@ -97,7 +101,8 @@ TEST_F(ProgramsTest, AClickInTheRealWindowPressesAButtonAndSigtermQuitsCleanly) 
     // Wider than a phone, so that the click has to find the screen between its bars.
     const auto before = Drive("wait 1\nui\nstate", "--size 600x640");
     const Json& buttons = before.at(1)["buttons"];
-    const auto coins = std::find_if(buttons.begin(), buttons.end(), [](const Json& button) { return button["name"] == "btnCoins"; });
+    const auto coins = std::find_if(buttons.begin(), buttons.end(),
+                                    [](const Json& button) { return button["name"] == "btnCoins"; });
     ASSERT_NE(coins, buttons.end());
 
     Process server("exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x700x24", folder / "server");
@@ -106,12 +111,14 @@ TEST_F(ProgramsTest, AClickInTheRealWindowPressesAButtonAndSigtermQuitsCleanly) 
     Process game(Command("parkora", "--scene TestCommon --size 600x640", display), folder / "game");
 
     // The first clicks may come before the window does; each that counts is stored within a second.
-    const std::string click = fmt::format("{} exec xdotool search --onlyvisible --name '^Parkora$' mousemove --window %1 {} {} click 1",
-                                          display, int((*coins)["screen"][0]), int((*coins)["screen"][1]));
+    const std::string click = fmt::format(
+        "{} exec xdotool search --onlyvisible --name '^Parkora$' mousemove --window %1 {} {} click 1",
+        display, int((*coins)["screen"][0]), int((*coins)["screen"][1]));
     const auto stored = [&] { return Files::Read(folder / "data/prefs.json"); };
     const auto storedBefore = stored();
-    ASSERT_TRUE(Eventually([&] { return Process(click, folder / "click").Wait() == 0 && stored() != storedBefore; }))
-        << game.Errors();
+    ASSERT_TRUE(Eventually([&] {
+        return Process(click, folder / "click").Wait() == 0 && stored() != storedBefore;
+    })) << game.Errors();
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();

@@ -21,7 +21,8 @@ void Drive(const App::Options& options) {
 
     Testing::Driver driver(runtime);
     for (std::string line; !Application::IsQuitRequested() && std::getline(std::cin, line);)
-        std::cout << driver.Run(line).dump(-1, ' ', false, Testing::Json::error_handler_t::replace) << std::endl;
+        std::cout << driver.Run(line).dump(-1, ' ', false, Testing::Json::error_handler_t::replace)
+                  << std::endl;
 }
 
 } // namespace

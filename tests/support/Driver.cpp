@@ -108,7 +108,8 @@ Json Driver::Execute(const std::string& command, const std::string& arguments) {
     } else if (command == "focus") {
         SetFocus(IsOn(arguments));
     } else if (command == "network") {
-        Application::SetInternetReachability(IsOn(arguments) ? Reachability::LocalNetwork : Reachability::NotReachable);
+        Application::SetInternetReachability(IsOn(arguments) ? Reachability::LocalNetwork
+                                                             : Reachability::NotReachable);
     } else if (command == "screenshot") {
         if (arguments.empty()) throw std::invalid_argument("Expected a file");
         ImageFile::SavePng(Renderer::Screenshot(), arguments);
@@ -144,7 +145,8 @@ Json Driver::Measure(long frames) {
     for (long frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         const auto elapsed = [start] {
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         };
         RunFrames(1);
         logic.push_back(elapsed());

@@ -12,7 +12,8 @@
 namespace Testing {
 
 Process::Process(const std::string& command, std::filesystem::path outputStem) : stem(std::move(outputStem)) {
-    const std::string script = fmt::format("exec </dev/null >'{0}.out' 2>'{0}.err'; {1}", stem.string(), command);
+    const std::string script =
+        fmt::format("exec </dev/null >'{0}.out' 2>'{0}.err'; {1}", stem.string(), command);
     const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
     if (const int error = posix_spawnp(&id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ))
         throw std::system_error(error, std::generic_category(), command);

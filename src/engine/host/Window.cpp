@@ -91,6 +91,8 @@ void Open(const Options& options) {
     state.Close();
     // The click that brings the window forward is a tap like any other.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Trying Wayland where there is none prints complaints of its own. SDL_VIDEODRIVER still overrides this.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     state.StartVideo();
     RequireDisplay();
     state.Create(options.title, options.size.value_or(DefaultSize()),

@@ -74,7 +74,9 @@ private:
     }
 
     /// From a share of the window's size, which is how fingers come.
-    Vector2 ScreenPoint(Vector2 share) const { return Screen::FromWindow(share * Measure(SDL_GL_GetDrawableSize)); }
+    Vector2 ScreenPoint(Vector2 share) const {
+        return Screen::FromWindow(share * Measure(SDL_GL_GetDrawableSize));
+    }
 
     /// On a high-DPI display the mouse counts in larger units than pixels.
     Vector2 MousePoint(int x, int y) const { return ScreenPoint(Vector2(x, y) / Measure(SDL_GetWindowSize)); }
@@ -91,7 +93,8 @@ private:
                 Input::QueuePointer(Phase::Moved, MousePoint(event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEWHEEL:
-            return Input::QueueWheel(MousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            return Input::QueueWheel(MousePoint(event.wheel.mouseX, event.wheel.mouseY),
+                                     event.wheel.preciseY);
         case SDL_FINGERDOWN: return HandleFinger(event.tfinger, Phase::Began);
         case SDL_FINGERMOTION: return HandleFinger(event.tfinger, Phase::Moved);
         case SDL_FINGERUP: return HandleFinger(event.tfinger, Phase::Ended);
@@ -104,15 +107,11 @@ private:
     void HandleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: return LoseFocus();
-        case SDL_WINDOWEVENT_MINIMIZED:
-            LoseFocus();
-            return SetMinimised(true);
+        case SDL_WINDOWEVENT_MINIMIZED: LoseFocus(); return SetMinimised(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return SetMinimised(false);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SetMinimised(false);
-            return Application::SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetMinimised(false); return Application::SetFocus(true);
         }
     }
 

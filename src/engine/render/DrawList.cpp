@@ -50,6 +50,8 @@ void main() {
 #ifdef RIM
     vec2 outwards = (viewProjection * vec4(facing, 0.0)).xy / rim;
     gl_Position.xy += outwards / max(length(outwards), 1e-4) * rim;
+    // Sunk into the body's top, so that it does not cover what lies on it.
+    gl_Position.z += 0.004 * max(facing.y, 0.0);
     shade = tint;
 #endif
 #ifdef TEXTURED
