@@ -30,6 +30,7 @@ bool Eventually(const std::function<bool()>& condition) {
 /// The real programs, as a user or a script starts them.
 class ProgramsTest : public testing::Test {
 protected:
+    /// With no display or sound device.
     std::string Command(const char* program, std::string_view options,
                         std::string_view environment = "") const {
         return fmt::format("exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{}' "

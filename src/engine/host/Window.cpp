@@ -5,7 +5,9 @@
 #include "engine/render/Gl.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 
@@ -18,6 +20,18 @@ constexpr float kShareOfDisplay = 0.92f;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Graphics drivers keep memory in globals, which is lost each time that SDL unloads them.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 struct State {
@@ -43,6 +57,7 @@ struct State {
                                   size.height, flags | SDL_WINDOW_OPENGL);
         native = window ? SDL_GL_CreateContext(window) : nullptr;
         if (!native) Fail("OpenGL ES 3 is not available");
+        KeepLibrariesLoaded();
         context.emplace();
     }
 
