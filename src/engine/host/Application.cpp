@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,6 +67,10 @@ MemoryUse Memory() {
     std::ifstream("/proc/self/statm") >> reservedPages >> residentPages;
     const std::uint64_t pageSize = sysconf(_SC_PAGESIZE);
     return {residentPages * pageSize, reservedPages * pageSize, sysconf(_SC_PHYS_PAGES) * pageSize};
+}
+
+void ReleaseUnusedMemory() {
+    malloc_trim(0);
 }
 
 Reachability InternetReachability() {

@@ -38,6 +38,8 @@ std::filesystem::path AssetFolder();
 /// The user's language as a two-letter code; "en" when it is unknown.
 std::string SystemLanguage();
 MemoryUse Memory();
+/// Gives memory that is no longer in use back to the system.
+void ReleaseUnusedMemory();
 
 Reachability InternetReachability();
 void SetInternetReachability(Reachability reachability);
