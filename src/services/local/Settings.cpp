@@ -42,6 +42,7 @@ Settings Merged(Settings settings, const JsonField& json) {
     const JsonField ads = json["ads"];
     ReadEnum(ads["admob"], kAdFillNames, settings.ads.admob);
     ReadEnum(ads["ironSource"], kAdFillNames, settings.ads.ironSource);
+    ads["rewardAfterClose"].Optional(settings.ads.rewardAfterClose);
     ads["rewardSeconds"].Optional(settings.ads.rewardSeconds);
     if (settings.ads.rewardSeconds < 0) ads["rewardSeconds"].Fail("must not be negative");
 

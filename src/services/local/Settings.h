@@ -24,6 +24,8 @@ struct Settings {
         AdFill ironSource = AdFill::Fill;
         /// How long a rewarded ad must be watched.
         double rewardSeconds = 3;
+        /// Whether the reward is reported after the close, as some networks do, and not before it.
+        bool rewardAfterClose = false;
     } ads;
 
     /// HTTP base addresses; while one is empty, its requests fail at once.

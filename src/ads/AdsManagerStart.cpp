@@ -1,0 +1,296 @@
+#include "ads/AdsManager.h"
+
+#include "ads/admob/AdmobMediation.h"
+#include "ads/ironsource/ISMediation.h"
+#include "analytics/RemoteConfig.h"
+#include "analytics/RemoteKey.h"
+#include "analytics/Tracking.h"
+#include "player/UserData.h"
+
+#include <fmt/format.h>
+
+namespace Zor {
+namespace {
+
+using namespace Api::Ads;
+using enum AdSlotFormat;
+
+constexpr double kRemoteWaitSeconds = 5;
+/// A capping stamp that does not hold the first interstitial back.
+constexpr float kLongAgo = -100;
+
+} // namespace
+
+template <class T, class Apply>
+void AdsManager::Fetch(Text key, T defaultValue, Apply apply) {
+    ++remoteFetchRemaining;
+    RemoteConfig& remote = *RemoteConfig::Instance();
+    const auto answer = WhileAlive([this, apply](auto value) {
+        apply(value);
+        FetchCompleted();
+    });
+    if constexpr (std::is_same_v<T, bool>) {
+        remote.AddDefault(key, defaultValue);
+        remote.GetBoolAsync(key, answer);
+    } else if constexpr (std::is_integral_v<T>) {
+        remote.AddDefault(key, std::int64_t(defaultValue));
+        remote.GetLongAsync(key, answer);
+    } else {
+        remote.AddDefault(key, defaultValue);
+        remote.GetStringAsync(key, answer);
+    }
+}
+
+template <class T, class Target>
+void AdsManager::FetchInto(Text key, T defaultValue, Target& target) {
+    Fetch(key, defaultValue, [&target](auto value) { target = Target(value); });
+}
+
+void AdsManager::FetchCompleted() {
+    if (--remoteFetchRemaining <= 0) Log::Info("[Ads.Remote] Fetch all config completed.");
+}
+
+void AdsManager::FetchRemoteConfig() {
+    AdmobSettings& admob = AdmobSettings::OrOff();
+    admob.EnableLog = ZorConfig::LogEnable();
+    const Ref<RemoteKey> keys = RemoteKey::Instance();
+    if (!keys) return;
+
+    Fetch(keys->admob_UMP_enable, admob.EnableUMP, [this, &admob](bool enable) {
+        if (!std::exchange(adsRemoteConfigFetched, true)) admob.EnableUMP = enable;
+    });
+    FetchInto(keys->ad_test_devices_android, admob.TestDevice_android, admob.TestDevice_android);
+    FetchInto(keys->ad_test_devices_ios, admob.TestDevice_iOS, admob.TestDevice_iOS);
+    FetchInto(keys->ad_resume_enable, adsResumeEnable, adsResumeEnable);
+    FetchInto(keys->ad_resume_from_played_times, adsResumeFromPlayedTime, adsResumeFromPlayedTime);
+    FetchInto(keys->ad_resume_capping, adsResumeCapping, adsResumeCapping);
+    FetchRemoteConfig(AdmobSettings::Instance().Get());
+    FetchRemoteConfig(ISSettings::Instance().Get());
+    FetchRemoteConfig(MaxSettings::Instance().Get());
+}
+
+void AdsManager::FetchRemoteConfig(IAdSettings* settings) {
+    if (!settings) return;
+    const RemoteKey& keys = *RemoteKey::Instance();
+    if (settings->UseAOAAd()) {
+        FetchInto(keys.ad_aoa_openapp_first_install, settings->AoaOpenFirstInstallEnable(),
+                  settings->aoaOpenFirstInstallEnable);
+        FetchInto(keys.ad_aoa_openapp, settings->AoaOpenEnable(), settings->aoaOpenEnable);
+        FetchInto(keys.ad_aoa_resume_enable, settings->AoaResumeEnable(), settings->aoaResumeEnable);
+    }
+    if (!settings->BannerID().empty())
+        Fetch(keys.ad_banner_enable, settings->UseBannerAd(), [this, settings](bool enable) {
+            settings->useBannerAd = enable;
+            if (!enable) DestroyBanner();
+        });
+
+    if (auto* admob = dynamic_cast<AdmobSettings*>(settings)) {
+        if (admob->UseBannerAd()) {
+            FetchInto(keys.ad_banner_from_played_times, admob->BannerFromPlayTimes,
+                      admob->BannerFromPlayTimes);
+            Fetch(keys.ad_banner_collapsible_enable, admob->UseBannerCollapsible(),
+                  [admob](bool enable) { admob->SetUseBannerCollapsible(enable); });
+            FetchInto(keys.ad_banner_collapsible_fallback_enable, admob->CollapsibleFallbackEnable,
+                      admob->CollapsibleFallbackEnable);
+            Fetch(keys.ad_banner_collapsible_auto_refresh, admob->CollapsibleAutoRefresh,
+                  [this, admob, &keys](bool enable) {
+                      admob->CollapsibleAutoRefresh = enable;
+                      if (AdmobMediation::Initialized())
+                          AdmobMediation::Instance()->SetCollapsibleBannerAutoRefresh(enable);
+                      FetchInto(keys.ad_banner_collapsible_reload_interval, admob->CollapsibleReloadInterval,
+                                admob->CollapsibleReloadInterval);
+                  });
+        }
+        FetchInto(keys.ad_inter_from_played_times, admob->InterFromPlayTimes, admob->InterFromPlayTimes);
+        FetchInto(keys.ad_inter_from_level, admob->InterFromLevel, admob->InterFromLevel);
+    }
+    if (auto* ironSource = dynamic_cast<ISSettings*>(settings))
+        Fetch(keys.ad_banner_is_adaptive_enable, ironSource->UseBannerAdaptive(),
+              [ironSource](bool enable) { ironSource->SetUseBannerAdaptive(enable); });
+
+    if (!settings->InterstitialID().empty())
+        FetchInto(keys.ad_inter_enable, settings->UseInterstitialAd(), settings->useInterstitialAd);
+    if (settings->UseInterstitialAd()) {
+        FetchInto(keys.ad_inter_resume_enable, settings->InterResumeEnable(), settings->interResumeEnable);
+        FetchInto(keys.ad_inter_capping, settings->InterCapping(), settings->interCapping);
+        FetchInto(keys.ad_inter_after_reward_capping, settings->InterAfterRewardCapping(),
+                  settings->interAfterRewardCapping);
+    }
+}
+
+Routine AdsManager::IEInitMediation() {
+    const double giveUpAt = Time::Now() + kRemoteWaitSeconds;
+    while (!adsRemoteConfigFetched && !Time::Reached(Time::Now(), giveUpAt))
+        co_await Wait::NextFrame();
+    adsRemoteConfigFetched = true;
+
+    const AdmobSettings& admob = AdmobSettings::OrOff();
+    Log::Info(fmt::format("[Ads] Initializing... log={}", BoolText(admob.EnableLog)));
+    SetLogEnable(admob.EnableLog);
+    InitAdmob();
+    if (admob.EnableUMP) co_await Wait::Until(&UserData::GDPRConsentRequested);
+    DoInit();
+}
+
+void AdsManager::DoInit() {
+    consentSettled = true;
+    InitIS();
+    SetAutoRequest();
+    if (const auto placement = std::exchange(heldBanner, {})) ShowISBanner(*placement);
+    if (const auto placement = std::exchange(heldMRec, {})) ShowISMRec(*placement);
+}
+
+void AdsManager::InitAdmob() {
+    const Ref<AdmobSettings> settings = AdmobSettings::Instance();
+    if (!settings) return;
+    if (settings->UseInterstitialAd()) lastRewardShowAtTime = lastInterShowAtTime = kLongAgo;
+
+    AdmobEvents& events = AdmobMediation::Events();
+    Subscribe(events);
+    events.onAdPaid.Connect(*this, [](const auto& value, AdSlotFormat format, const auto& placement) {
+        Tracking::Instance()->LogAdImpression(Mediation::admob, "admob", LowerName(format), format,
+                                              value.currencyCode, double(value.micros), "", value.precision,
+                                              placement);
+    });
+    events.onAOALoaded.Connect(*this, [] { Tracking::Instance()->LogAdAOAAvailable(); });
+    events.onAOADisplayed.Connect(
+        *this, [this](Mediation from) { Tracking::Instance()->LogAdAOADisplayed(currentPlacement, from); });
+    events.onInterClicked.Connect(*this,
+                                  [this] { Tracking::Instance()->LogAdInterClicked(currentPlacement); });
+    events.onRewardInterLoaded.Connect(*this, [this] {
+        onRewardInterAvailable.Emit();
+        Tracking::Instance()->LogAdRewardInterAvailable();
+    });
+    events.onRewardInterFailedToLoad.Connect(*this,
+                                             std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
+    events.onRewardInterDisplayed.Connect(*this, [this](Mediation from) {
+        lastRewardShowAtTime = float(Time::Now());
+        Tracking::Instance()->LogAdRewardInterDisplayed(currentPlacement, from);
+    });
+    AdmobMediation::Instance()->Preload();
+}
+
+void AdsManager::InitIS() {
+    const Ref<ISSettings> settings = ISSettings::Instance();
+    if (!settings) return;
+    if (settings->useInterstitialAd) lastRewardShowAtTime = lastInterShowAtTime = kLongAgo;
+
+    Subscribe(ISMediation::Events());
+    ISMediation::Events().onAdPaid.Connect(
+        *this, [](const auto& ad, AdSlotFormat format, const auto& placement) {
+            Tracking::Instance()->LogAdImpression(Mediation::ironSource, ad.adNetwork, ad.instanceName,
+                                                  format, "USD", ad.revenue.value_or(0), ad.country,
+                                                  ad.precision, placement, ad.lifetimeRevenue);
+        });
+    ISMediation::Instance()->Preload();
+}
+
+void AdsManager::Subscribe(MediationEvents& events) {
+    const auto on = [this](auto& event, auto handler) { event.Connect(*this, handler); };
+
+    on(events.onBannerChanged, [this](Mediation from, float height) {
+        if (IsRemovedAds()) SetRemovedAds();
+        onBannerHeightChanged.Emit(from, height);
+    });
+    on(events.onBannerDisplayed,
+       [this](Mediation from) { Tracking::Instance()->LogAdBannerDisplayed(currentBannerPlacement, from); });
+    on(events.onBannerNewRequest, std::bind_front(&AdsManager::LoadBannerMediation, this));
+    on(events.onMRecDisplayed,
+       [this](Mediation from) { Tracking::Instance()->LogAdMRecDisplayed(currentMRecPlacement, from); });
+    on(events.onMRecNewRequest, std::bind_front(&AdsManager::LoadMRecMediation, this));
+    on(events.onAdClicked, [] { SetPauseInsideApp(true); });
+    on(events.onAdFailedToLoad,
+       [](AdSlotFormat format, Text error) { Tracking::Instance()->LogAdFailedToLoad(format, error); });
+    on(events.onAdFailedToShow, [this](AdSlotFormat format, Text error) {
+        Tracking::Instance()->LogAdFailedToShow(
+            format, format == Banner ? currentBannerPlacement : currentPlacement, error);
+    });
+
+    on(events.onInterLoaded, [] { Tracking::Instance()->LogAdInterAvailable(); });
+    on(events.onInterFailedToLoad, std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
+    on(events.onInterDisplayed, [this](Mediation from) {
+        Tracking::Instance()->LogAdInterDisplayed(currentPlacement, from);
+        lastInterShowAtTime = float(Time::Now());
+    });
+    on(events.onInterClosed, [this](Mediation) { Tracking::Instance()->LogAdInterClosed(currentPlacement); });
+    on(events.onInterNewRequest, [this](Mediation last, Text) { LoadFullScreenMediation(Inter, last); });
+
+    on(events.onRewardVideoLoaded, [this] {
+        onRewardVideoAvailable.Emit();
+        Tracking::Instance()->LogAdRewardVideoAvailable();
+    });
+    on(events.onRewardVideoFailedToLoad, std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
+    on(events.onRewardVideoDisplayed, [this](Mediation from) {
+        lastRewardShowAtTime = float(Time::Now());
+        Tracking::Instance()->LogAdRewardVideoDisplayed(currentPlacement, from);
+    });
+    on(events.onRewardVideoNewRequest,
+       [this](Mediation last, Text) { LoadFullScreenMediation(Reward, last); });
+}
+
+void AdsManager::OnFullScreenFailedToLoad(AdSlotFormat format, Text error) {
+    Tracking::Instance()->LogAdFailedToLoad(format, error);
+    // Asking restarts an AdMob slot that loads by itself.
+    if (AdmobSettings::OrOff().Uses(format)) AdmobMediation::Instance()->Has(format);
+}
+
+void AdsManager::SetAutoRequest() {
+    const AdmobSettings& admob = AdmobSettings::OrOff();
+    for (const AdSlotFormat format : {Banner, MRec, Inter, Reward}) {
+        const bool shared = ISSettings::OrOff().Uses(format) || MaxSettings::OrOff().Uses(format);
+        if (!admob.Uses(format))
+            ISMediation::Instance()->SetAutoRequest(format, true);
+        else if (!shared || (format == Banner && !admob.CollapsibleFallbackEnable))
+            AdmobMediation::Instance()->SetAutoRequest(format, true);
+        else if (format == Inter || format == Reward)
+            LoadFullScreenMediation(format, Mediation::admob);
+    }
+}
+
+void AdsManager::LoadFullScreenMediation(AdSlotFormat format, Mediation lastMediation) {
+    const auto log = [format](const char* which, Mediation mediation) {
+        Logs::Log(fmt::format("[Ads] Load{}Mediation triggered,  {} mediation={}",
+                              format == Inter ? "Inter" : "RewardVideo", which, ToString(mediation)));
+    };
+    log("last", lastMediation);
+    if (lastMediation != Mediation::admob && AdmobSettings::OrOff().Uses(format)) {
+        log("next", Mediation::admob);
+        AdmobMediation::Instance()->Request(format);
+    } else if (consentSettled && ISSettings::OrOff().Uses(format)) {
+        log("next", Mediation::ironSource);
+        ISMediation::Instance()->Request(format);
+    }
+}
+
+void AdsManager::LoadBannerMediation(Mediation mediation, Text placement) {
+    const AdmobSettings& admob = AdmobSettings::OrOff();
+    const bool collapsible =
+        admob.UseBannerCollapsible() && !(mediation == Mediation::admob && admob.CollapsibleFallbackEnable);
+    if (!collapsible && ISSettings::OrOff().useBannerAd)
+        ShowISBanner(placement);
+    else if (collapsible || admob.UseBannerAd())
+        AdmobMediation::Instance()->ShowBanner(placement);
+}
+
+void AdsManager::LoadMRecMediation(Mediation mediation, Text placement) {
+    if (mediation == Mediation::admob && ISSettings::OrOff().useMRecAd)
+        ShowISMRec(placement);
+    else if (AdmobSettings::OrOff().UseMRecAd())
+        AdmobMediation::Instance()->ShowMRec(placement);
+}
+
+void AdsManager::ShowISBanner(Text placement) {
+    if (consentSettled)
+        ISMediation::Instance()->ShowBanner(placement);
+    else
+        heldBanner = placement.empty() ? currentBannerPlacement : placement;
+}
+
+void AdsManager::ShowISMRec(Text placement) {
+    if (consentSettled)
+        ISMediation::Instance()->ShowMRec(placement);
+    else
+        heldMRec = placement;
+}
+
+} // namespace Zor

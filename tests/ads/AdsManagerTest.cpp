@@ -1,0 +1,309 @@
+#include "ads/AdsManager.h"
+#include "ads/AdSettings.h"
+#include "ads/ironsource/ISMediation.h"
+#include "engine/host/Application.h"
+#include "engine/ui/Ui.h"
+#include "player/UserData.h"
+#include "support/Fingers.h"
+#include "support/StandIns.h"
+#include "widgets/Controls.h"
+#include "widgets/LoadingMask.h"
+
+#include <fmt/format.h>
+
+namespace Zor {
+namespace {
+
+using namespace Api::Ads;
+using namespace Testing;
+using namespace testing;
+using namespace std::chrono_literals;
+
+class Ads : public EngineFixture {
+public:
+    /// A first run at level 5, with time for the first ads to load. `adjust` may change the settings.
+    AdsManager& Launch(std::string_view services = "{}", const Engine::Action& adjust = {},
+                       double seconds = 5) {
+        Quit();
+        std::filesystem::remove_all(options.dataFolder);
+        Restart();
+        RegisterWidgetResources();
+        WriteServices(services);
+        UserData::SetLevel(5);
+        Call(adjust);
+        AdsManager::Instance()->Preload();
+        RunFor(seconds);
+        closes = rewards = 0;
+        return *AdsManager::Instance();
+    }
+
+    /// Watches the ad, if one comes up, and closes it.
+    bool Watch(double seconds = 0.5) {
+        RunFor(seconds);
+        const bool shown = Application::IsPaused();
+        if (shown) TapButton(*this, "adClose");
+        RunFor(0.6);
+        EXPECT_FALSE(Application::IsPaused() || LoadingMask::Instance()->mainUI->IsActive());
+        EXPECT_EQ(Time::Scale(), 1);
+        return shown;
+    }
+
+    void StayAway(std::chrono::seconds time) {
+        Application::SetPaused(Application::PausedBy::System, true);
+        Time::ShiftWall(time);
+        Application::SetPaused(Application::PausedBy::System, false);
+    }
+
+    static std::vector<JournalEntry> Calls(std::string_view service, std::string_view call,
+                                           std::string_view name) {
+        auto entries = ReadJournal(service, call);
+        std::erase_if(entries, [&](const JournalEntry& entry) { return entry.name != name; });
+        return entries;
+    }
+
+    int closes = 0;
+    int rewards = 0;
+    Engine::Action onClosed = [this] { ++closes; };
+    Engine::Action onReward = [this] { ++rewards; };
+};
+
+TEST_F(Ads, EveryOutcomeOnEitherNetworkContinuesOnceAndPaysOnlyWhatWasEarned) {
+    struct Case {
+        bool rewarded;
+        std::string fill;
+        double watched;
+        bool late;
+        int rewards;
+        std::vector<std::string> funnel;
+    };
+    const std::vector<std::string> earned{"ad_reward_eligible", "ad_reward_show", "ad_impression",
+                                          "ad_reward_completed"};
+    const Case cases[] = {
+        {true, "fill", 3.2, false, 1, earned},
+        {true, "fill", 3.2, true, 1, earned},
+        {true, "fill", 2.5, false, 0, {"ad_reward_eligible", "ad_reward_show", "ad_impression"}},
+        {true, "no-fill", 1, false, 0, {"ad_reward_eligible"}},
+        {true, "show-fails", 1, false, 0, {"ad_reward_eligible", "ads_Reward_show_fail"}},
+        {false,
+         "fill",
+         1,
+         false,
+         0,
+         {"ad_inter_eligible", "ad_inter_passed_capping_time", "ad_inter_show", "ad_impression",
+          "ad_inter_close"}},
+        {false, "no-fill", 1, false, 0, {"ad_inter_eligible", "ad_inter_passed_capping_time"}},
+        {false,
+         "show-fails",
+         1,
+         false,
+         0,
+         {"ad_inter_eligible", "ad_inter_passed_capping_time", "ads_Inter_show_fail"}}};
+    for (const auto& [network, other] :
+         {std::pair("admob", "ironSource"), std::pair("ironSource", "admob")}) {
+        for (const Case& c : cases) {
+            const std::string services =
+                fmt::format(R"({{"ads": {{"{}": "{}", "{}": "no-fill", "rewardAfterClose": {}}}}})", network,
+                            c.fill, other, c.late);
+            SCOPED_TRACE(fmt::format("{} rewarded={} watched={}", services, c.rewarded, c.watched));
+            AdsManager& ads = Launch(services);
+            ClearJournal();
+            c.rewarded ? ads.ShowRewardVideo("here", onReward, onClosed)
+                       : ads.ShowInterstitial("here", onClosed);
+            EXPECT_EQ(Watch(c.watched), c.fill == "fill");
+            EXPECT_EQ(closes, 1);
+            EXPECT_EQ(rewards, c.rewards);
+            EXPECT_EQ(ReadJournal(network, "Show").size(), c.fill == "fill");
+            EXPECT_EQ(ReadJournal("adjust", "TrackAdRevenue").size(), c.fill == "fill");
+
+            std::vector<std::string> funnel;
+            for (const JournalEntry& event : ReadJournal("firebase", "LogEvent"))
+                if (event.name.starts_with("ad") && event.args.contains("placement"))
+                    funnel.push_back(event.name);
+            EXPECT_EQ(funnel, c.funnel);
+        }
+    }
+}
+
+TEST_F(Ads, TheBackOffDoublesFromOneSecondToSixtyFour) {
+    Launch(R"({"ads": {"admob": "no-fill"}})", {}, 200);
+    const auto loads = Calls("admob", "Load", "AOA");
+    ASSERT_EQ(loads.size(), 8u);
+    double last = ReadJournal("admob", "Initialize").at(0).time;
+    for (int attempt = 0; attempt < 8; ++attempt)
+        EXPECT_NEAR(loads[attempt].time - std::exchange(last, loads[attempt].time) - 0.3,
+                    std::min(1 << attempt, 64), 0.25);
+}
+
+TEST_F(Ads, AdMobFillsInOnceAfterEachIronSourceFailure) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"{}", {"ironSource", "ironSource"}},
+        {R"({"ads": {"ironSource": "no-fill"}})", {"ironSource", "admob", "ironSource", "admob"}}};
+    for (const auto& [services, expected] : cases) {
+        Launch(services).ShowInterstitial("here", onClosed);
+        EXPECT_TRUE(Watch());
+        RunFor(6);
+        std::vector<std::string> networks;
+        for (const JournalEntry& load : Calls("", "Load", "Inter"))
+            networks.push_back(load.service);
+        EXPECT_EQ(networks, expected);
+    }
+}
+
+TEST_F(Ads, InterstitialsWaitForTheLevelAndForBothCappings) {
+    AdsManager& ads = Launch();
+    const auto showsAfter = [&](double seconds, bool force = false) {
+        RunFor(seconds);
+        ads.ShowInterstitial("next_level", onClosed, force);
+        return Watch();
+    };
+    UserData::SetLevel(4);
+    EXPECT_FALSE(showsAfter(0));
+    UserData::SetLevel(5);
+    EXPECT_TRUE(showsAfter(0));
+    EXPECT_FALSE(showsAfter(58));
+    EXPECT_TRUE(showsAfter(1));
+    EXPECT_TRUE(showsAfter(2, true));
+    RunFor(30);
+    ads.ShowRewardVideo("x2coin", onReward);
+    Watch();
+    EXPECT_FALSE(showsAfter(58));
+    EXPECT_TRUE(showsAfter(1));
+    EXPECT_EQ(closes, 7);
+}
+
+TEST_F(Ads, TheResumeAdAndItsExceptions) {
+    AdsManager& ads = Launch();
+    const auto showsAfter = [&](std::chrono::seconds away) {
+        StayAway(away);
+        return Watch(2);
+    };
+    EXPECT_FALSE(ads.IsAOAShowing());
+    EXPECT_FALSE(showsAfter(59s));
+    EXPECT_TRUE(showsAfter(60s));
+    EXPECT_THAT(JournalNames("admob", "Show"), ElementsAre("AOA"));
+    EXPECT_FALSE(showsAfter(60s)) << "The last pause was the ad's own";
+    ads.SetRemovedAds();
+    EXPECT_FALSE(showsAfter(60s));
+
+    for (const char* values : {R"("ad_resume_enable": false)", R"("ad_resume_from_played_times": 1)",
+                               R"("ad_aoa_resume_enable": false)"}) {
+        Launch(fmt::format(R"({{"remoteConfig": {{{}}}}})", values));
+        EXPECT_FALSE(showsAfter(60s)) << values;
+    }
+    Launch(
+        R"({"remoteConfig": {"ad_aoa_resume_enable": false, "ad_inter_resume_enable": true, "ad_inter_from_level": 9}})");
+    EXPECT_TRUE(showsAfter(60s));
+    EXPECT_THAT(JournalNames("ironSource", "Show"), ElementsAre("Inter"));
+}
+
+TEST_F(Ads, IronSourceWaitsForConsentAndTheLastBannerRequestIsHeldForIt) {
+    for (const std::string answer : {"consentAccept", "consentDecline", ""}) {
+        SCOPED_TRACE(answer);
+        AdsManager& ads = Launch(answer.empty() ? R"({"consent": "error"})" : R"({"consent": "required"})");
+        ads.ShowBanner("home");
+        ads.ShowBanner("ingame");
+        ads.ShowDebugger();
+        EXPECT_EQ(ads.GetBannerHeight() + ads.GetBannerHeightEstimate(), 0);
+        EXPECT_FALSE(ISMediation::Initialized());
+        EXPECT_EQ(Time::Scale(), answer.empty() ? 1 : 0);
+        if (!answer.empty()) TapButton(*this, answer);
+        Watch(3);
+
+        if (answer == "consentAccept") {
+            EXPECT_THAT(JournalLines("ironSource", "SetConsent"),
+                        ElementsAre(R"(SetConsent {"value":true})"));
+            EXPECT_EQ(Calls("firebase", "LogEvent", "ad_banner_show").at(0).args.at("placement"), "ingame");
+            EXPECT_FLOAT_EQ(ads.GetBannerHeight(), 123.75f);
+        } else {
+            ads.ShowRewardVideo("x2coin", onReward, onClosed);
+            EXPECT_FALSE(Watch());
+            EXPECT_EQ(std::pair(closes, rewards), std::pair(1, 0));
+            ads.SetRemovedAds();
+            EXPECT_THAT(ReadJournal("ironSource"), IsEmpty());
+            EXPECT_THAT(ReadJournal("admob", "Initialize"), IsEmpty());
+        }
+    }
+}
+
+TEST_F(Ads, ABannerDestroyedWhileItsRequestWaitsCanBeShownAgain) {
+    const Engine::Action admobBanner = [] {
+        AdmobSettings& settings = *AdmobSettings::Instance();
+        settings.useBannerAd = settings.UseTestAd = true;
+        settings.useMRecAd = false;
+    };
+    for (const auto& [network, adjust] :
+         {std::pair("ironSource", Engine::Action()), std::pair("admob", admobBanner)}) {
+        AdsManager& ads = Launch("{}", adjust);
+        std::vector<float> heights;
+        ads.onBannerHeightChanged.Connect([&](Mediation, float height) { heights.push_back(height); });
+        ads.ShowBanner("home");
+        ads.DestroyBanner();
+        RunFor(2);
+        EXPECT_THAT(Calls(network, "Load", "Banner"), IsEmpty());
+        ads.ShowBanner("home");
+        RunFor(2);
+        EXPECT_THAT(JournalNames(network, "Show"), ElementsAre("Banner"));
+        EXPECT_THAT(Ui::VisibleTexts(), Contains("Test ad"));
+        ads.DestroyBanner();
+        RunFor(1);
+        EXPECT_THAT(heights, ElementsAre(FloatEq(123.75f), 0));
+        EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
+    }
+}
+
+TEST_F(Ads, RemovalLeavesOnlyTheRewardedFormats) {
+    AdsManager& ads = Launch();
+    ads.ShowBanner("home");
+    ads.ShowMRec("home", {270, 480});
+    RunFor(2);
+    EXPECT_THAT(JournalNames("", "Show"), ElementsAre("Banner", "MRec"));
+    ads.DestroyMRec();
+    ads.ShowMRec("home", {270, 480});
+    ads.SetRemovedAds();
+    ads.ShowInterstitial("here", onClosed, true);
+    EXPECT_FALSE(Watch(2));
+    EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
+    ads.ShowRewardInterstitial("here", onReward, onClosed);
+    EXPECT_TRUE(Watch(3.2));
+    EXPECT_EQ(std::pair(closes, rewards), std::pair(2, 1));
+}
+
+TEST_F(Ads, WithoutNetworkFirebaseOrSettingsEveryCallerStillContinues) {
+    const auto expectPlayable = [&](AdsManager& ads) {
+        ads.ShowBanner("home");
+        ads.ShowInterstitial("here", onClosed, true);
+        Watch();
+        ads.ShowRewardVideo("here", onReward, onClosed);
+        Watch();
+        ads.ShowAOA("here", onClosed);
+        Watch();
+        EXPECT_EQ(std::pair(closes, rewards), std::pair(3, 0));
+    };
+    expectPlayable(
+        Launch("{}", [] { Application::SetInternetReachability(Application::Reachability::NotReachable); }));
+    EXPECT_THAT(ReadJournal("", "Load"), IsEmpty());
+    expectPlayable(Launch(R"({"firebase": {"available": false}})", {}, 8));
+    EXPECT_THAT(ReadJournal("", "Show"), SizeIs(4));
+    for (const std::string asset : {"MaxSettings", "ISSettings", "AdmobSettings", "RemoteKey"}) {
+        RemoveAsset(asset + "/" + asset + ".json");
+        expectPlayable(Launch());
+    }
+}
+
+TEST_F(Ads, ASceneChangeOrAQuitWhileAnAdIsUpTouchesNothingDead) {
+    AdsManager& ads = Launch();
+    Scenes::Register("Empty", [](Node&) {});
+    Node& screen = Node::Create("Screen");
+    ads.ShowRewardVideo("x2coin", screen.WhileAlive([&screen] { ADD_FAILURE() << screen.Name(); }), onClosed);
+    RunFor(1);
+    EXPECT_THAT(ButtonNames(), ElementsAre("adClose"));
+    Scenes::Load("Empty");
+    EXPECT_TRUE(Watch(3));
+    EXPECT_EQ(closes, 1);
+    ads.ShowAOA("AppOpen", onClosed);
+    RunFor(1);
+    EXPECT_TRUE(ads.IsAOAShowing());
+}
+
+} // namespace
+} // namespace Zor
