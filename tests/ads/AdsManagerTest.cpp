@@ -1,7 +1,11 @@
 #include "ads/AdsManager.h"
 #include "ads/AdSettings.h"
+#include "ads/admob/ModifyConsentButton.h"
 #include "ads/ironsource/ISMediation.h"
 #include "engine/host/Application.h"
+#include "engine/host/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "player/UserData.h"
 #include "support/Fingers.h"
@@ -18,6 +22,12 @@ using namespace Api::Ads;
 using namespace Testing;
 using namespace testing;
 using namespace std::chrono_literals;
+
+void UseAdmobBanner() {
+    AdmobSettings& settings = *AdmobSettings::Instance();
+    settings.useBannerAd = settings.UseTestAd = true;
+    settings.useMRecAd = false;
+}
 
 class Ads : public EngineFixture {
 public:
@@ -226,13 +236,8 @@ TEST_F(Ads, IronSourceWaitsForConsentAndTheLastBannerRequestIsHeldForIt) {
 }
 
 TEST_F(Ads, ABannerDestroyedWhileItsRequestWaitsCanBeShownAgain) {
-    const Engine::Action admobBanner = [] {
-        AdmobSettings& settings = *AdmobSettings::Instance();
-        settings.useBannerAd = settings.UseTestAd = true;
-        settings.useMRecAd = false;
-    };
     for (const auto& [network, adjust] :
-         {std::pair("ironSource", Engine::Action()), std::pair("admob", admobBanner)}) {
+         {std::pair("ironSource", Engine::Action()), std::pair("admob", Engine::Action(UseAdmobBanner))}) {
         AdsManager& ads = Launch("{}", adjust);
         std::vector<float> heights;
         ads.onBannerHeightChanged.Connect([&](Mediation, float height) { heights.push_back(height); });
@@ -249,6 +254,68 @@ TEST_F(Ads, ABannerDestroyedWhileItsRequestWaitsCanBeShownAgain) {
         EXPECT_THAT(heights, ElementsAre(FloatEq(123.75f), 0));
         EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
     }
+}
+
+TEST_F(Ads, TheCollapsibleBannerKeepsItsRequestIdUntilTheIntervalHasPassed) {
+    AdsManager& ads = Launch("{}", UseAdmobBanner);
+    for (const double seconds : {2, 32, 2}) {
+        ads.DestroyBanner();
+        ads.ShowBanner("home");
+        RunFor(seconds);
+    }
+    std::vector<std::string> ids;
+    for (const JournalEntry& load : Calls("admob", "Load", "Banner")) {
+        EXPECT_EQ(load.args.at("collapsible"), "bottom");
+        ids.push_back(load.args.at("collapsible_request_id"));
+    }
+    ASSERT_THAT(ids, ElementsAre(SizeIs(36), SizeIs(36), SizeIs(36)));
+    EXPECT_EQ(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
+}
+
+TEST_F(Ads, BannerHeightsFollowTheScreenDensityHoweverSmall) {
+    const std::tuple<int, BannerSize, float> cases[] = {{360, BannerSize::SmartBanner, 100},
+                                                        {720, BannerSize::AdaptiveBanner, 130},
+                                                        {1080, BannerSize::SmartBanner, 109.5f},
+                                                        {0, BannerSize::SmartBanner, 0.28f}};
+    for (const auto& [width, size, height] : cases) {
+        AdsManager& ads = Launch("{}", [&] {
+            Screen::SetWindowSize(width, width * 2);
+            ISSettings::Instance()->BannerSize = size;
+        });
+        EXPECT_NEAR(ads.GetBannerHeightEstimate(), height, 0.01) << width;
+    }
+}
+
+TEST_F(Ads, TheRectangleIsCentredOnItsPoint) {
+    Launch("{}", [] { Screen::SetWindowSize(720, 1280); }).ShowMRec("home", {360, 960});
+    RunFor(2);
+    const Ui::Box box = Ui::RectTransform::Of(*Scenes::Find("TestAdBox")).WorldBox();
+    EXPECT_LT(glm::distance(box.Center(), Vector2(360, 1280 - 960)), 0.1f);
+    EXPECT_LT(glm::distance(box.Size(), Vector2(600, 500)), 0.1f);
+}
+
+TEST_F(Ads, TestDevicesAreSplitAtCommasAndFollowTheSimulator) {
+    Launch(R"({"remoteConfig": {"ad_test_devices_android": " a, b,,c "}})");
+    EXPECT_THAT(JournalNames("admob", "SetTestDeviceIds"), ElementsAre("SIMULATOR,a, b,,c"));
+}
+
+TEST_F(Ads, ThePrivacyButtonShowsOnlyWhereConsentIsRequiredAndReopensTheForm) {
+    const auto addButton = [&] {
+        Node& canvas = Ui::MakeCanvas(Node::Create("Canvas")).Owner();
+        Ui::AddButton(canvas, "privacy", Ui::Stretch()).Owner().Add<ModifyConsentButton>();
+        RunFrames();
+    };
+    Launch();
+    addButton();
+    EXPECT_THAT(ButtonNames(), IsEmpty());
+
+    Launch(R"({"consent": "required"})");
+    TapButton(*this, "consentDecline");
+    addButton();
+    TapButton(*this, "privacy");
+    RunFrames(2);
+    EXPECT_THAT(ButtonNames(), UnorderedElementsAre("consentAccept", "consentDecline"));
 }
 
 TEST_F(Ads, RemovalLeavesOnlyTheRewardedFormats) {
