@@ -192,7 +192,7 @@ private:
 
     void End() {
         byLoad ? Scenes::Load(0) : Owner().Destroy();
-        Owner().AddChild("posthumous").Add<BoxCollider>();
+        Owner().AddChild("posthumous", {9, 9, 9}).Add<BoxCollider>();
         ++endings;
     }
 
