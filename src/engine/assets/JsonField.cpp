@@ -126,6 +126,10 @@ void JsonField::ReadInto(int& target) const {
     target = ReadInteger<int>(*this);
 }
 
+void JsonField::ReadInto(std::uint32_t& target) const {
+    target = ReadInteger<std::uint32_t>(*this);
+}
+
 void JsonField::ReadInto(std::int64_t& target) const {
     target = ReadInteger<std::int64_t>(*this);
 }

@@ -72,6 +72,7 @@ private:
 
     void ReadInto(bool& target) const;
     void ReadInto(int& target) const;
+    void ReadInto(std::uint32_t& target) const;
     void ReadInto(std::int64_t& target) const;
     void ReadInto(std::uint64_t& target) const;
     void ReadInto(float& target) const;

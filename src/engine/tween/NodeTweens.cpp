@@ -128,9 +128,10 @@ Tween Path(Node& node, std::vector<Vector3> points, float duration, PathOptions 
         curve->emplace(points, options.type, options.resolution);
     };
     const auto apply = [=, &node](float t) {
-        const Vector3 position = (*curve)->At(t);
-        node.SetPosition(position);
-        if (options.lookAhead > 0) Face(node, (*curve)->At(t + options.lookAhead) - position, options);
+        node.SetPosition((*curve)->At(t));
+        // Looking from just short of the end leaves the node along the curve at any frame rate.
+        const float from = std::min(t, 0.999f);
+        if (options.lookAhead > 0) Face(node, (*curve)->At(from + options.lookAhead) - (*curve)->At(from), options);
     };
     return Progress(node, duration, apply, begin);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+#include "game/Parkora.h"
+#include "widgets/Button3D.h"
+
+namespace Tovrin::Parkora {
+
+/// One bay of the parking row. Holds at most one car, and only while unlocked.
+class SlotParking : public Component {
+public:
+    static constexpr int kPriorityId = -1;
+    /// The yaw of a bay, and of the car that stands in it.
+    static constexpr float kYaw = 160;
+
+    static void Build(Node& node);
+
+    /// The first four ids, and the priority slot, start unlocked. Place the slot right after this.
+    void OnInit(int id, bool isUseBooster = false);
+    int GetIdSlotParking() const { return id; }
+
+    bool IsUnlock() const { return isUnlock; }
+    /// Asks for the video that unlocks the slot for the rest of the level.
+    void OnClick_Unlock();
+    void DoUnlock();
+
+    /// Takes `car` if the bay is free and unlocked; otherwise nothing changes.
+    void SetCarCtrl(Ref<CarCtrl> car);
+    void RemoveCar() { carCtrl = nullptr; }
+    Ref<CarCtrl> GetCarCtrl() const { return carCtrl; }
+    bool HasCar() const { return bool(carCtrl); }
+
+    /// Drives `car` along a curve into the bay, where its arrival starts the boarding.
+    void PositionStartTargetSlot(Ref<CarCtrl> car);
+
+    /// The approach point, in front of the bay.
+    Vector3 GetTarget() const;
+    /// Where passengers step up to the car.
+    Vector3 PathClientJoinCar() const;
+    /// The way of a full car: back onto the road, and along it out of sight.
+    std::vector<Vector3> PosTargetsMoveOut() const;
+
+private:
+    void CheckLock();
+
+    int id = 0;
+    bool isUnlock = false;
+    Ref<CarCtrl> carCtrl;
+    Ref<Node> adIcon;
+    Ref<Button3D> lockButton;
+    Ref<Node> fxSlotUseBooster;
+    Ref<MeshRenderer> skinSlot;
+};
+
+} // namespace Tovrin::Parkora

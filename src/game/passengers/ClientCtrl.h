@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Poolable.h"
+#include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Sprite.h"
+#include "game/GameEvents.h"
+#include "game/data/Vocabulary.h"
+
+namespace Tovrin::Parkora {
+
+class EmojiUI;
+
+/// One passenger. It is on one walk at a time: a new one replaces the last.
+class ClientCtrl : public Poolable {
+public:
+    static void Build(Node& node);
+
+    /// Sets up a passenger of the queue, or one that a booster made. `color` is its colour group.
+    void OnInit(Vector3 pos, bool isActive, int id, int indexPath, int color);
+    void InitArtificial(int color, bool isActive, Vector3 pos);
+
+    int GroupColor() const { return groupColor; }
+    ColorType GetColorType() const { return colorType; }
+
+    /// Its place on the queue's path.
+    int CurrentIndexInPath() const { return currentIndexInPath; }
+    void SetCurrentIndexInPath(int index) { currentIndexInPath = index; }
+    void SetRotation(float value) { Owner().SetRotation(Euler(0, value, 0)); }
+
+    /// Appears, and runs through `path`.
+    void DoPath(std::vector<Vector3> path);
+    void MoveToNextSlot(Vector3 pos, float duration);
+
+    /// Claims a seat and sets off to it, if the car has this passenger's colour and a seat left.
+    bool CanJoinCar(const GameEvents::OnEnterCarEvent& e);
+    bool JoiningCar() const { return joiningCar; }
+
+    void ActiveEmoji(const Ui::Sprite& icon);
+
+private:
+    void OnDisable() override { StopWalkSound(); }
+
+    void LoadModel(int color);
+    void Walk(Tween way);
+    void JoinCar(Ref<CarCtrl> carCtrl, float timer);
+    void SittingOnCar(float y);
+    void PlayAnimRun(float startTime = 1);
+    void PlayAnimStill(std::string_view state);
+    void StopWalkSound();
+
+    Ref<MeshRenderer> skinRenderer;
+    Ref<Animator> clientAnimator;
+    Ref<EmojiUI> emoji;
+
+    int groupColor = 0;
+    ColorType colorType = ColorType::Red;
+    int currentIndexInPath = 0;
+    bool joiningCar = false;
+    std::optional<int> soundRunCache;
+    Tween walk;
+};
+
+} // namespace Tovrin::Parkora
