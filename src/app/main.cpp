@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/ImageFile.h"
+#include "engine/host/Speaker.h"
 #include "engine/host/WindowLoop.h"
 
 namespace {
@@ -19,6 +20,7 @@ Bitmap LoadIcon() {
 void Play(const App::Options& options) {
     Runtime runtime(options.runtime);
     Window::Open({Application::kProductName, LoadIcon(), options.size});
+    Speaker::Open();
     App::StartGame(runtime, options.scene);
     RunInWindow(runtime);
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/LoadingMask.h"
 #include "widgets/NoticeText.h"
+#include "widgets/SFX.h"
 
 namespace Zor {
 
@@ -27,6 +28,7 @@ Ui::Button& AddBackgroundButton(Node& hud, Color color) {
 }
 
 void RegisterWidgetResources() {
+    Resources::RegisterTemplate(SFX::ResourcePath(), SFX::Build);
     Resources::RegisterTemplate(ResourcePathOf<NoticeText>(), NoticeText::Build);
     Resources::RegisterTemplate(ResourcePathOf<LoadingMask>(), LoadingMask::Build);
 }
