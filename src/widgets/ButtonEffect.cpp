@@ -1,6 +1,7 @@
 #include "widgets/ButtonEffect.h"
 
 #include "engine/ui/UiTweens.h"
+#include "widgets/SFX.h"
 
 namespace Zor {
 namespace {
@@ -58,6 +59,10 @@ void ButtonEffect::OnPointerUp(const PointerEvent&) {
 
 void ButtonEffect::OnPointerClick(const PointerEvent&) {
     if (!CanTouch()) return;
+    if (playSound) {
+        SFX::Instance()->PlaySound(SoundEvent::ButtonClicked, 1);
+        SFX::Instance()->VibrateSelection();
+    }
     if (badge) badge->Hide();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/CurrencyListener.h"
 
 #include "engine/time/Time.h"
+#include "widgets/SFX.h"
 #include "widgets/StringUtils.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ void CurrencyCounter::UpdateVisual(bool showCounting) {
         SetText(value);
 }
 
-Routine CurrencyCounter::IECounting(std::uint64_t from, std::uint64_t to, bool /*playCountingSfx*/) {
+Routine CurrencyCounter::IECounting(std::uint64_t from, std::uint64_t to, bool playCountingSfx) {
+    if (playCountingSfx) SFX::Instance()->PlaySound(SoundEvent::CurrencyCounting, 1);
     for (float elapsed = 0; elapsed < animDuration && currencyCache < to;) {
         elapsed += Time::Delta();
         // Single precision can land outside the range, or beyond what a balance can hold.
