@@ -3,6 +3,7 @@
 #include "debug/WidgetGallery.h"
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "game/LevelScene.h"
 #include "widgets/Controls.h"
 
 namespace App {
@@ -21,9 +22,11 @@ int FindScene(std::string_view scene) {
 
 void RegisterGame() {
     Zor::RegisterWidgetResources();
+    Tovrin::Parkora::RegisterGameResources();
 
     // In the order of their build indices.
     Scenes::Register("TestCommon", Zor::Test::BuildWidgetGallery);
+    Scenes::Register("Game", Tovrin::Parkora::BuildLevel);
 }
 
 void StartGame(Runtime& runtime, std::string_view scene) {

@@ -50,7 +50,8 @@ void Sparkle(Out out) {
 
 void Footsteps(Out out) {
     constexpr float kStride = 0.14f;
-    Run(out, kDrop, {.at = 0, .length = 0.06f, .pitch = 0, .level = 1, .slide = -7}, kStride, {64, 60, 65, 59});
+    Run(out, kDrop, {.at = 0, .length = 0.06f, .pitch = 0, .level = 1, .slide = -7}, kStride,
+        {64, 60, 65, 59});
     for (int step = 0; step < 4; ++step)
         Play(out, {.at = float(step) * kStride, .length = 0.04f, .fromPitch = 88, .toPitch = 80, .level = 1});
 }
@@ -61,7 +62,8 @@ void Swirl(Out out) {
 }
 
 void Bubbles(Out out) {
-    Run(out, kDrop, {.at = 0, .length = 0.12f, .pitch = 0, .level = 1, .slide = 7}, 0.08f, {60, 64, 67, 72, 76});
+    Run(out, kDrop, {.at = 0, .length = 0.12f, .pitch = 0, .level = 1, .slide = 7}, 0.08f,
+        {60, 64, 67, 72, 76});
     Run(out, kBell, {0.42f, 0.45f, 0, 0.35f}, 0, {84, 88});
 }
 
@@ -106,7 +108,9 @@ constexpr Bar kTune[] = {
 };
 
 void PlayBar(Out out, const Bar& bar, float start) {
-    const auto at = [start](int eighth) { return start + float(eighth) * kEighth + float(eighth % 2) * kSwing; };
+    const auto at = [start](int eighth) {
+        return start + float(eighth) * kEighth + float(eighth % 2) * kSwing;
+    };
     Play(out, kBass, {at(0), 0.8f, bar.bass, 0.5f});
     Play(out, kBass, {at(3), 0.25f, bar.bass, 0.3f});
     Play(out, kBass, {at(4), 0.8f, bar.bass + 7, 0.4f});
@@ -137,11 +141,11 @@ Engine::Clip Make(void (*play)(Out), float seconds, float peak) {
 
 struct Library {
     const std::map<std::string_view, Engine::Clip> effects{
-        {"Click", Make(Click, 0.1f, 0.3f)},       {"Fanfare", Make(Fanfare, 1.8f, 0.5f)},
-        {"Sigh", Make(Sigh, 1.4f, 0.4f)},         {"Coins", Make(Coins, 0.75f, 0.22f)},
-        {"Sparkle", Make(Sparkle, 0.7f, 0.3f)},   {"Footsteps", Make(Footsteps, 0.56f, 0.1f)},
-        {"Swirl", Make(Swirl, 0.8f, 0.35f)},      {"Bubbles", Make(Bubbles, 0.9f, 0.35f)},
-        {"Lift", Make(Lift, 1.f, 0.35f)},         {"Engine", Make(Motor, 0.55f, 0.3f)},
+        {"Click", Make(Click, 0.1f, 0.3f)},     {"Fanfare", Make(Fanfare, 1.8f, 0.5f)},
+        {"Sigh", Make(Sigh, 1.4f, 0.4f)},       {"Coins", Make(Coins, 0.75f, 0.22f)},
+        {"Sparkle", Make(Sparkle, 0.7f, 0.3f)}, {"Footsteps", Make(Footsteps, 0.56f, 0.1f)},
+        {"Swirl", Make(Swirl, 0.8f, 0.35f)},    {"Bubbles", Make(Bubbles, 0.9f, 0.35f)},
+        {"Lift", Make(Lift, 1.f, 0.35f)},       {"Engine", Make(Motor, 0.55f, 0.3f)},
         {"Bump", Make(Bump, 0.32f, 0.45f)},
     };
     const Engine::Clip music = Make(Tune, float(std::size(kTune)) * kBarLength, 0.4f);

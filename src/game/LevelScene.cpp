@@ -76,8 +76,8 @@ void BuildLevel(Node& scene) {
     AddManager<CarManager>(scene, Template("Car", CarCtrl::Build));
     AddManager<ClientManager>(scene, Template("Passenger", ClientCtrl::Build), QueuePath(),
                               std::vector<Vector3>{{-3.7f, 0, kQueueZ - 0.7f}});
-    AddManager<ObstacleManager>(scene, Template("Tunnel", TunnelCtrl::Build), Template("Plane", PlaneCtrl::Build),
-                                kPlaneStart);
+    AddManager<ObstacleManager>(scene, Template("Tunnel", TunnelCtrl::Build),
+                                Template("Plane", PlaneCtrl::Build), kPlaneStart);
     AddManager<EmojiManager>(scene);
     AddManager<LevelCtrl>(scene);
 

@@ -174,7 +174,8 @@ TEST_F(SoundThreaded, ACrowdedMixNeverClipsAndAPauseSilencesIt) {
             Sfx().PlaySound(id);
     const std::vector<float> mix = render(2);
     EXPECT_NEAR(Peak(mix), Mixer::kCeiling, 1e-4f);
-    const auto atCeiling = std::ranges::count_if(mix, [](float s) { return std::abs(s) > 0.999f * Mixer::kCeiling; });
+    const auto atCeiling =
+        std::ranges::count_if(mix, [](float s) { return std::abs(s) > 0.999f * Mixer::kCeiling; });
     EXPECT_LT(atCeiling, std::ssize(mix) / 200) << "the peaks are turned down, not cut off";
 
     for (const bool paused : {true, false}) {

@@ -45,7 +45,8 @@ bool OpenDevice() {
 }
 
 void Fill(void* mixer, Uint8* stream, int bytes) {
-    static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)});
+    static_cast<Mixer*>(mixer)->Render(
+        {reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)});
 }
 
 } // namespace

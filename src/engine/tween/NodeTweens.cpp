@@ -131,7 +131,8 @@ Tween Path(Node& node, std::vector<Vector3> points, float duration, PathOptions 
         node.SetPosition((*curve)->At(t));
         // Looking from just short of the end leaves the node along the curve at any frame rate.
         const float from = std::min(t, 0.999f);
-        if (options.lookAhead > 0) Face(node, (*curve)->At(from + options.lookAhead) - (*curve)->At(from), options);
+        if (options.lookAhead > 0)
+            Face(node, (*curve)->At(from + options.lookAhead) - (*curve)->At(from), options);
     };
     return Progress(node, duration, apply, begin);
 }

@@ -39,7 +39,7 @@ void BoosterInfor::SetAmount(int amount) const {
 void BoosterInfor::Use() const {
     // Nothing would ever end the busy state of a booster that does nothing.
     if (!IsNull()) LevelCtrl::Instance()->PlayUsesingBooster(0);
-    Tracking::Instance()->LogEvent("use_booster", "type", ToString(boosterType),
+    Tracking::Instance()->LogEvent("use_booster", "type", std::string(ToString(boosterType)),
                                    Tracking::Service::AllExceptAppsFlyerAdjustFacebook);
     switch (boosterType) {
     case BoosterType::Shuffle: return Boosters::UseShuffle();

@@ -1,6 +1,7 @@
 #include "game/boosters/Boosters.h"
 
 #include "core/Yielder.h"
+#include "engine/base/Random.h"
 #include "game/boosters/PlaneCtrl.h"
 #include "game/cars/CarCtrl.h"
 #include "game/cars/CarManager.h"
@@ -162,7 +163,8 @@ void UseAutoAssign() {
         --assignment->launchesPending;
         if (setOff) assignment->Serve(car);
     };
-    assignment->launchesPending = int(CarManager::Instance()->GetCarAutoAssign(kAutoAssignCars - served, onTurn).size());
+    assignment->launchesPending =
+        int(CarManager::Instance()->GetCarAutoAssign(kAutoAssignCars - served, onTurn).size());
 
     LevelCtrl::Instance()->SetUseBooster(true);
     LevelCtrl::Instance()->StartRoutine(SeatAssigned(assignment, kArrivalTime[served]));
@@ -174,7 +176,8 @@ void UsePriority() {
     SlotParkingManager::Instance()->SpawnSlotParkingBooster();
     AfterRealTime(kPickRequestDelay, [] {
         LevelHud* hud = LevelHud::Find();
-        if (hud && CarManager::Instance()->IsTouchForBooster()) hud->ShowCrossBar("Choose a vehicle to fill!");
+        if (hud && CarManager::Instance()->IsTouchForBooster())
+            hud->ShowCrossBar("Choose a vehicle to fill!");
     });
 }
 
@@ -187,7 +190,8 @@ void UseBoosterInput(Ref<CarCtrl> car, Ref<PlaneCtrl> plane) {
 
     float delay = kPriorityBoardingDelay - kPriorityInterval;
     for (const Ref<ClientCtrl>& client : passengers)
-        AfterRealTime(delay += kPriorityInterval, [=] { ClientManager::Instance()->ClientJoinCarArtificial(client, car); });
+        AfterRealTime(delay += kPriorityInterval,
+                      [=] { ClientManager::Instance()->ClientJoinCarArtificial(client, car); });
     AfterRealTime(delay, [slot = SlotParkingManager::Instance()->SlotUseBooster()] { FinishPriority(slot); });
 }
 

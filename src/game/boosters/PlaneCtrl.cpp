@@ -82,7 +82,8 @@ void PlaneCtrl::OnInit(Ref<CarCtrl> car, std::function<void(PlaneCtrl&)> usePrio
                  .Append(leg(lift - kUp * (kCruiseHeight - kHang)))
                  .AppendCallback([this] { PickUp(); })
                  .Append(leg(lift))
-                 .AppendCallback([this] { carCtrl ? carCtrl->Owner().SetLocalEuler(kCarriedEuler) : UseFailedPlane(); })
+                 .AppendCallback(
+                     [this] { carCtrl ? carCtrl->Owner().SetLocalEuler(kCarriedEuler) : UseFailedPlane(); })
                  .Append(leg({bay.x, lift.y, bay.z}))
                  .Append(leg(setDown))
                  .AppendCallback([this] { SetDown(); })

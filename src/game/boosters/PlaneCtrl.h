@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "game/Parkora.h"
 
 namespace Tovrin::Parkora {

@@ -45,7 +45,8 @@ void BounderisAngle::LoadPosition() {
 
     Vector3 position = Owner().Position();
     if (angle == Angle::Right) position.x = std::clamp(rightmost + offset, 8.f, 9.f) + offset2;
-    if (angle == Angle::Left) position.x = std::clamp(std::min(leftmost - offset, -9.f) - offset2, -10.7f, 10.f);
+    if (angle == Angle::Left)
+        position.x = std::clamp(std::min(leftmost - offset, -9.f) - offset2, -10.7f, 10.f);
     Owner().SetPosition(position);
 }
 

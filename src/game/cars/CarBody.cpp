@@ -31,7 +31,8 @@ CarBody& CarBody::AddTo(Node& car) {
     Node& visual = *(body.visual = body.Owner().AddChild("Visual"));
     const MeshPtr anyCar = Art::ClosedCarMesh(Art::CarSize::Small);
     body.meshRender = {Art::AddModel(visual, "Closed", anyCar), Art::AddModel(visual, "Open", anyCar)};
-    body.bow = Art::AddModel(body.meshRender[kClosed]->Owner(), "Arrow", Art::CarArrowMesh(Art::CarSize::Small));
+    body.bow =
+        Art::AddModel(body.meshRender[kClosed]->Owner(), "Arrow", Art::CarArrowMesh(Art::CarSize::Small));
     body.shadow = Art::AddShadow(visual, Art::CarShadowMesh(Art::CarSize::Small));
     body.keyParents = {body.Owner().AddChild("KeyPointClosed"), body.Owner().AddChild("KeyPointOpen")};
 
@@ -66,7 +67,8 @@ void CarBody::ShowParked(bool parked) {
 }
 
 void CarBody::ChangeMaterial() {
-    if (carType == CarType::Slot10 && meshRender[kOpen]->Materials().size() >= 2) meshRender[kOpen]->SwapMaterials(0, 1);
+    if (carType == CarType::Slot10 && meshRender[kOpen]->Materials().size() >= 2)
+        meshRender[kOpen]->SwapMaterials(0, 1);
 }
 
 void CarBody::LoadShader(std::string_view name) {
@@ -121,7 +123,8 @@ void CarBody::SmokeVFX(bool isActive, float timeDeactive) {
     if (isActive)
         smokeFx->SetActive(true);
     else
-        smokeStop = Tweens::DelayedCall(*this, timeDeactive, [this] { smokeFx->SetActive(false); }).SetRealTime();
+        smokeStop =
+            Tweens::DelayedCall(*this, timeDeactive, [this] { smokeFx->SetActive(false); }).SetRealTime();
 }
 
 Routine CarBody::Follow() {

@@ -3,6 +3,7 @@
 #include "core/Yielder.h"
 #include "engine/time/Time.h"
 #include "game/boosters/Boosters.h"
+#include "game/boosters/PlaneCtrl.h"
 #include "game/cars/CarManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Geometry.h"
@@ -59,7 +60,8 @@ void CarCtrl::OnInit(int id, int level, bool hasKey) {
     body->Settle();
 
     const Bounds& bounds = body->CarParkRenderer().GetMesh()->LocalBounds();
-    carCollider->SetBox(bounds.center + Geometry::kCarBoxShift, 2.f * bounds.extents - Geometry::kCarBoxShrink);
+    carCollider->SetBox(bounds.center + Geometry::kCarBoxShift,
+                        2.f * bounds.extents - Geometry::kCarBoxShrink);
 }
 
 void CarCtrl::LoadColor() {
@@ -183,8 +185,8 @@ void CarCtrl::StopMove() {
 
 bool CarCtrl::QualifiedMove(float distance) const {
     const Bounds bounds = body->CarParkRenderer().WorldBounds();
-    const auto hit =
-        Physics::BoxCast(bounds.center, bounds.extents * 0.5f, Owner().Rotation(), -Owner().Forward(), distance);
+    const auto hit = Physics::BoxCast(bounds.center, bounds.extents * 0.5f, Owner().Rotation(),
+                                      -Owner().Forward(), distance);
     const CarCtrl* other = hit ? hit->collider->Owner().Get<CarCtrl>() : nullptr;
     return !other || other == this;
 }

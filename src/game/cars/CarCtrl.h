@@ -164,8 +164,8 @@ private:
     Tween slideBack;
 
     CarStateAction carAction = CarStateAction::Stop;
-    bool touchEnable = true;       ///< False from a tap until the bounce has ended.
-    bool isClickCar = false;       ///< Tapped and not yet stopped.
+    bool touchEnable = true; ///< False from a tap until the bounce has ended.
+    bool isClickCar = false; ///< Tapped and not yet stopped.
     bool committed = false;
     bool hasPhysic = false;        ///< Live for edges and contacts.
     bool hasPhysicColision = true; ///< Bounces off other cars.

@@ -70,12 +70,13 @@ void CarModel::SetCarDataFromTool1(Vector3 pos, int group, const Quaternion& rot
                                    AlgorithmsDirection algorithmsDirection, const LevelCtrl& level) {
     const auto carType = CarType(Random::Range(0, int(CarType::Total)));
     LoadAlgorithmsDirection(algorithmsDirection);
-    SetDataFromTool2(carType, directionType, pos, group, rot, level, isHideInTunnel, linkTunnelID, sortInTunnel);
+    SetDataFromTool2(carType, directionType, pos, group, rot, level, isHideInTunnel, linkTunnelID,
+                     sortInTunnel);
 }
 
 void CarModel::SetDataFromTool2(CarType carType, DirectionType directionType, Vector3 pos, int group,
-                                const Quaternion& rot, const LevelCtrl& level, bool isInTunnel, int linkTunnel,
-                                int sortTunnel) {
+                                const Quaternion& rot, const LevelCtrl& level, bool isInTunnel,
+                                int linkTunnel, int sortTunnel) {
     groupCar = group;
     carColorType = level.GetColorTypeRandomInLevel(group - 1);
     carTypeService = carType;

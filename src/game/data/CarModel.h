@@ -46,10 +46,11 @@ struct CarModel {
     void LoadDirectionRandom();
     void LoadDirectionStraight();
     void LoadDirectionDiagonal();
-    void SetCarDataFromTool1(Vector3 pos, int group, const Quaternion& rot, AlgorithmsDirection algorithmsDirection,
-                             const LevelCtrl& level);
-    void SetDataFromTool2(CarType carType, DirectionType directionType, Vector3 pos, int group, const Quaternion& rot,
-                          const LevelCtrl& level, bool isInTunnel, int linkTunnel, int sortTunnel);
+    void SetCarDataFromTool1(Vector3 pos, int group, const Quaternion& rot,
+                             AlgorithmsDirection algorithmsDirection, const LevelCtrl& level);
+    void SetDataFromTool2(CarType carType, DirectionType directionType, Vector3 pos, int group,
+                          const Quaternion& rot, const LevelCtrl& level, bool isInTunnel, int linkTunnel,
+                          int sortTunnel);
 };
 
 } // namespace Tovrin::Parkora

@@ -30,7 +30,9 @@ public:
     void Read(const JsonField& json);
 
     Tovrin::Parkora::EmotionInfo GetEmoji(int id) const { return EmojiData.GetEmoji(id); }
-    Tovrin::Parkora::TutorialInfor GetTutorialInfor(int id) const { return tutorialData.GetTutorialInfor(id); }
+    Tovrin::Parkora::TutorialInfor GetTutorialInfor(int id) const {
+        return tutorialData.GetTutorialInfor(id);
+    }
     bool IsTutorialLevel(int id) const { return !GetTutorialInfor(id).IsNull(); }
 
 private:

@@ -49,7 +49,8 @@ Fault TunnelFault(const LevelInfo& level, int id) {
 Fault PassengerFault(const LevelInfo& level) {
     for (const ClientModel& client : level.clientModels)
         if (client.groupColor < 1 || client.groupColor > level.groupColorInLevel)
-            return fmt::format("a passenger has the colour group {}, which is out of range", client.groupColor);
+            return fmt::format("a passenger has the colour group {}, which is out of range",
+                               client.groupColor);
 
     for (int group = 1; group <= level.groupColorInLevel; ++group) {
         int seats = 0;
@@ -106,7 +107,8 @@ std::optional<std::string> LevelFault(const LevelInfo& level) {
     if (level.groupColorInLevel > kColorCount)
         return fmt::format("it asks for {} colours, and there are only nine", level.groupColorInLevel);
     for (std::size_t id = 0; id < level.carModels.size(); ++id)
-        if (const Fault fault = CarFault(level, level.carModels[id])) return fmt::format("car {} {}", id, *fault);
+        if (const Fault fault = CarFault(level, level.carModels[id]))
+            return fmt::format("car {} {}", id, *fault);
     for (int id = 1; id <= std::ssize(level.tunnelDatas); ++id)
         if (const Fault fault = TunnelFault(level, id)) return fmt::format("tunnel {} {}", id, *fault);
     return PassengerFault(level);

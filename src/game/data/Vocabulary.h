@@ -30,8 +30,8 @@ inline constexpr int kColorCount = int(ColorType::Total);
 inline constexpr std::array kCarTypes{CarType::Slot4, CarType::Slot6, CarType::Slot10};
 
 /// The names under which the values are stored.
-inline constexpr std::array<std::string_view, 9> kColorTypeNames{"Red",    "Orange", "Yeallow", "Green", "Blue",
-                                                                 "Purple", "Pink",   "Brown",   "Ash"};
+inline constexpr std::array<std::string_view, 9> kColorTypeNames{
+    "Red", "Orange", "Yeallow", "Green", "Blue", "Purple", "Pink", "Brown", "Ash"};
 inline constexpr std::array<std::string_view, 3> kCarTypeNames{"Slot4", "Slot6", "Slot10"};
 inline constexpr std::array<std::string_view, 9> kDirectionTypeNames{
     "North", "Northeast", "East", "Southeast", "South", "Southwest", "West", "Northwest", "AnyDirection"};

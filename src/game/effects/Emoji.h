@@ -24,7 +24,9 @@ class EmojiManager : public SingletonBehaviour<EmojiManager> {
 public:
     void StartEmotionLoop();
     /// Whether a draw stands exactly four places from the last one, and so is repeated.
-    static bool IsAgainRandom(int index, int newIndex) { return newIndex == index + 4 || index == newIndex + 4; }
+    static bool IsAgainRandom(int index, int newIndex) {
+        return newIndex == index + 4 || index == newIndex + 4;
+    }
 
 private:
     void OnEnable() override;

@@ -12,7 +12,8 @@ void TextLeftOut::AddTo(Node& scene, Vector3 position) {
 
     Node& canvas = Ui::AddWorldCanvas(sign, "Sign", {}).Owner();
     Ui::AddImage(canvas, "Post", Ui::At({0, 30}, {16, 64}), Skin::Rounded(8), Palette::kNavy);
-    const Ui::Image& board = Skin::AddRibbon(canvas, "Board", Ui::At({0, 104}, {200, 124}), Palette::kBlueTone, "");
+    const Ui::Image& board =
+        Skin::AddRibbon(canvas, "Board", Ui::At({0, 104}, {200, 124}), Palette::kBlueTone, "");
     Skin::CaptionOf(board).Owner().Add<TextLeftOut>();
 }
 

@@ -17,7 +17,8 @@ constexpr float kFlightHeight = 3;
 /// The key is flat, and the car under it may point any way; its picture keeps facing the player.
 class FacingCamera : public Component {
     void Update() override {
-        if (const Camera* camera = Camera::Main()) Owner().SetRotation(camera->Owner().Rotation() * Euler(0, 0, -40));
+        if (const Camera* camera = Camera::Main())
+            Owner().SetRotation(camera->Owner().Rotation() * Euler(0, 0, -40));
     }
 };
 
@@ -71,7 +72,8 @@ void KeyCtrl::Impact() {
     ResetKey();
     const Vector3 startPos = Owner().Position();
     TweenSequence(Owner())
-        .Append(Tweens::Path(Owner(), {{startPos.x, kFlightHeight, startPos.z}, target()}, 1, {.type = PathType::CatmullRom}))
+        .Append(Tweens::Path(Owner(), {{startPos.x, kFlightHeight, startPos.z}, target()}, 1,
+                             {.type = PathType::CatmullRom}))
         .Join(Tweens::Scale(Owner(), 0.7f, 0.5f));
     SFX::Instance()->PlaySound(SoundEvent::StarCouting);
     SFX::Instance()->VibrateSelection();

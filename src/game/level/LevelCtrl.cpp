@@ -26,7 +26,8 @@ bool LevelCtrl::IsLevelHasKey() {
     const int level = UserData::CurrentLevel();
     if (level <= GameData::Instance()->LevelData.MaxLevel() && IsHardLevel()) return true;
     // Unsigned, so that the sum wraps at 32 bits rather than overflows.
-    return std::uint32_t(level) == std::uint32_t(UserData::LastLevelHasKey()) + std::uint32_t(UserData::CurrentKey() / 2) + 1;
+    return std::uint32_t(level) ==
+           std::uint32_t(UserData::LastLevelHasKey()) + std::uint32_t(UserData::CurrentKey() / 2) + 1;
 }
 
 const LevelInfo& LevelCtrl::Info() const {

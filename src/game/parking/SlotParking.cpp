@@ -46,7 +46,8 @@ void SlotParking::Build(Node& node) {
     auto& slot = node.Add<SlotParking>();
     node.SetLocalEuler({0, kYaw, 0});
     slot.skinSlot = Art::AddModel(node, "Mark", Art::SlotMesh(Art::SlotLook::Open), Shader::Decal);
-    slot.fxSlotUseBooster = node.AddChild("Sparks", kUp * 0.3f).Add<ParticleSystem>(Art::SparkEffect()).Owner();
+    slot.fxSlotUseBooster =
+        node.AddChild("Sparks", kUp * 0.3f).Add<ParticleSystem>(Art::SparkEffect()).Owner();
     slot.fxSlotUseBooster->SetActive(false);
 
     Node& lock = node.AddChild("lockButton");
@@ -113,11 +114,13 @@ void SlotParking::PositionStartTargetSlot(Ref<CarCtrl> car) {
     const bool isNear = distance <= kNear;
 
     std::vector<Vector3> points;
-    if (!isNear) points = {{glm::mix(from.x, approach.x, 2.f / 3), from.y, (from.z + approach.z) / 2}, approach};
+    if (!isNear)
+        points = {{glm::mix(from.x, approach.x, 2.f / 3), from.y, (from.z + approach.z) / 2}, approach};
     points.emplace_back(bay.x, from.y, bay.z);
 
     const float duration = std::clamp(distance / kEntrySpeed, kShortestEntry, kLongestEntry);
-    Tweens::Path(car->Owner(), points, duration, {.type = PathType::CatmullRom, .lookAhead = 0.1f, .forward = -kForward})
+    Tweens::Path(car->Owner(), points, duration,
+                 {.type = PathType::CatmullRom, .lookAhead = 0.1f, .forward = -kForward})
         .SetEase(Ease::Linear)
         .OnComplete([car, z = bay.z, isNear] { Arrive(*car, z, isNear); });
 }

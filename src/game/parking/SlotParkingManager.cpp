@@ -50,7 +50,8 @@ void SlotParkingManager::DestroySlotParkingBooster() {
 }
 
 void SlotParkingManager::UnLockNewSlot() {
-    const auto locked = std::ranges::find_if(slotParkings, [](const auto& slot) { return !slot->IsUnlock(); });
+    const auto locked =
+        std::ranges::find_if(slotParkings, [](const auto& slot) { return !slot->IsUnlock(); });
     if (locked == slotParkings.end())
         NoticeText::Instance()->ShowNotice("No one slot available!", true);
     else

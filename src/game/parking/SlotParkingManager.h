@@ -13,7 +13,8 @@ public:
     SlotParkingManager() = default;
     SlotParkingManager(Template slotParkingPrefab, std::vector<Vector3> listSlotParkingPosition,
                        Vector3 slotBoosterParkingPosition)
-        : slotParkingPrefab(std::move(slotParkingPrefab)), listSlotParkingPosition(std::move(listSlotParkingPosition)),
+        : slotParkingPrefab(std::move(slotParkingPrefab)),
+          listSlotParkingPosition(std::move(listSlotParkingPosition)),
           slotBoosterParkingPosition(slotBoosterParkingPosition) {}
 
     int GetUseSlotParkingCount() const { return int(useSlotParkings.size()); }

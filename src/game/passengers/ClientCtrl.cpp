@@ -63,7 +63,8 @@ void ClientCtrl::Walk(Tween way) {
 }
 
 bool ClientCtrl::CanJoinCar(const GameEvents::OnEnterCarEvent& e) {
-    if (joiningCar || !e.carCtrl || e.carCtrl->GetTypeColor() != colorType || e.carCtrl->IsSeatsEmpty()) return false;
+    if (joiningCar || !e.carCtrl || e.carCtrl->GetTypeColor() != colorType || e.carCtrl->IsSeatsEmpty())
+        return false;
     e.carCtrl->InCreaseCurrentService();
     JoinCar(e.carCtrl, e.timeJoin);
     return true;
@@ -88,7 +89,8 @@ void ClientCtrl::JoinCar(Ref<CarCtrl> carCtrl, float timer) {
     points.emplace_back(seat.x, seat.y + 0.3f, seat.z);
 
     walk.Kill();
-    walk = Tweens::Path(Owner(), points, timer, {.type = PathType::CatmullRom, .lookAhead = 0.1f, .lockPitch = true});
+    walk = Tweens::Path(Owner(), points, timer,
+                        {.type = PathType::CatmullRom, .lookAhead = 0.1f, .lockPitch = true});
     walk.SetEase(Ease::Linear).OnComplete([=, this] {
         SittingOnCar(seat.y);
         manager->RemoveClientJoinCarInManger(this);

@@ -42,7 +42,8 @@ bool RemoveFirst(Groups& groups, int group) {
 std::vector<int> RarestFirst(const std::vector<int>& groups) {
     std::vector<int> sorted = groups;
     std::ranges::sort(sorted, {}, [&](int group) {
-        return std::pair(std::ranges::count(groups, group), std::ranges::find(groups, group) - groups.begin());
+        return std::pair(std::ranges::count(groups, group),
+                         std::ranges::find(groups, group) - groups.begin());
     });
     return sorted;
 }
@@ -58,7 +59,8 @@ void ClientManager::OnInit() {
     maxClientInLevel = LevelCtrl::Instance()->Info().CountClientLevel();
     SetCurrenCountClientRemaining(maxClientInLevel);
     currenCountClient = 0;
-    CallLater("SetupAndShuffleColorTypeClient", kColorListDelay, [this] { SetupAndShuffleColorTypeClient(); });
+    CallLater("SetupAndShuffleColorTypeClient", kColorListDelay,
+              [this] { SetupAndShuffleColorTypeClient(); });
     CallLater("SpawnInitClient", kFirstFillDelay, [this] {
         FillQueue(false);
         CalculatorClientPath();
@@ -96,7 +98,8 @@ ClientCtrl& ClientManager::MakeClient() {
 void ClientManager::SpawnPerClient(bool isActive, int indexPath) {
     if (currenCountClient >= maxClientInLevel || colorTypeAllClient.empty()) return;
     const int id = currenCountClient;
-    clientCtrls.emplace_back(MakeClient())->OnInit(paths[0], isActive, id, indexPath, colorTypeAllClient.front());
+    clientCtrls.emplace_back(MakeClient())
+        ->OnInit(paths[0], isActive, id, indexPath, colorTypeAllClient.front());
     colorTypeAllClient.pop_front();
 }
 
@@ -167,7 +170,8 @@ bool ClientManager::Board(Ref<ClientCtrl> client, Ref<CarCtrl> car, float timeJo
 }
 
 bool ClientManager::BoardAnyCar(Ref<ClientCtrl> client, float timeJoin) {
-    return Board(client, SlotParkingManager::Instance()->GetCarCtrlForColor(client->GetColorType()), timeJoin);
+    return Board(client, SlotParkingManager::Instance()->GetCarCtrlForColor(client->GetColorType()),
+                 timeJoin);
 }
 
 void ClientManager::ClientJoinCarArtificial(Ref<ClientCtrl> client, Ref<CarCtrl> car) {
@@ -221,7 +225,9 @@ void ClientManager::ReviveHandler() {
         const Ref<ClientCtrl> client = Conjure(group, paths[kRevivePathIndex], false);
         if (!client) continue;
         delay += kReviveInterval;
-        Tweens::DelayedCall(*this, delay, [=, this] { BoardAnyCar(client, kReviveBoardingTime); }).SetRealTime();
+        Tweens::DelayedCall(*this, delay, [=, this] {
+            BoardAnyCar(client, kReviveBoardingTime);
+        }).SetRealTime();
     }
 
     SortAllClientInPath(false);

@@ -18,7 +18,8 @@ public:
     ClientManager() = default;
     /// `paths` is the queue from its tail to its head, and `pathsJoinCar` the way on to the slots.
     ClientManager(Template clientCtrlPrefab, std::vector<Vector3> paths, std::vector<Vector3> pathsJoinCar)
-        : clientCtrlPrefab(std::move(clientCtrlPrefab)), paths(std::move(paths)), pathsJoinCar(std::move(pathsJoinCar)) {}
+        : clientCtrlPrefab(std::move(clientCtrlPrefab)), paths(std::move(paths)),
+          pathsJoinCar(std::move(pathsJoinCar)) {}
 
     /// Counts the level's passengers; they walk in half a second later.
     void OnInit();

@@ -32,7 +32,8 @@ void TunnelCtrl::OnEnable() {
 void TunnelCtrl::OnInit(bool isTool, int id) {
     const std::vector<ObstacleData>& tunnels = LevelCtrl::Instance()->Info().tunnelDatas;
     const ObstacleData* tunnelData = &tunnels.at(id - 1);
-    if (const int stored = tunnelData->obstacleID; stored != id && stored >= 1 && stored <= std::ssize(tunnels))
+    if (const int stored = tunnelData->obstacleID;
+        stored != id && stored >= 1 && stored <= std::ssize(tunnels))
         tunnelData = &tunnels[stored - 1];
     tunnelID = tunnelData->obstacleID;
     Owner().SetPosition(tunnelData->position);
