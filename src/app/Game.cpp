@@ -4,6 +4,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/LevelScene.h"
+#include "shell/ShellResources.h"
 #include "widgets/Controls.h"
 
 namespace App {
@@ -23,6 +24,7 @@ int FindScene(std::string_view scene) {
 void RegisterGame() {
     Zor::RegisterWidgetResources();
     Tovrin::Parkora::RegisterGameResources();
+    Zor::RegisterShellResources();
 
     // In the order of their build indices.
     Scenes::Register("TestCommon", Zor::Test::BuildWidgetGallery);

@@ -20,7 +20,7 @@ using namespace Art;
 using Ui::At;
 namespace Anchor = Ui::Anchor;
 
-constexpr int kBoxLayer = Layer::kNotice + 1000;
+constexpr int kBoxLayer = Layer::kPlatformViews;
 constexpr int kFullScreenLayer = kBoxLayer + 1000;
 constexpr float kUnitsPerDp = 3;
 constexpr float kAppearSeconds = 0.2f;

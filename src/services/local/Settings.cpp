@@ -16,6 +16,7 @@ using namespace Engine;
 constexpr const char* kFileName = "services.json";
 constexpr std::string_view kConsentNames[] = {"not-required", "required", "error"};
 constexpr std::string_view kAdFillNames[] = {"fill", "no-fill", "show-fails"};
+constexpr std::string_view kReviewNames[] = {"works", "request-fails", "launch-fails"};
 
 template <class Enum>
 void ReadEnum(const JsonField& field, std::span<const std::string_view> names, Enum& target) {
@@ -38,6 +39,8 @@ Settings Merged(Settings settings, const JsonField& json) {
     json["firebase"]["available"].Optional(settings.firebaseAvailable);
     ReadRemoteValues(json["remoteConfig"], settings);
     ReadEnum(json["consent"], kConsentNames, settings.consent);
+    ReadEnum(json["review"], kReviewNames, settings.review);
+    json["notifications"]["allowed"].Optional(settings.notificationsAllowed);
 
     const JsonField ads = json["ads"];
     ReadEnum(ads["admob"], kAdFillNames, settings.ads.admob);

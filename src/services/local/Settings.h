@@ -8,6 +8,7 @@ namespace Services::Local {
 
 enum class Consent { NotRequired, Required, Error };
 enum class AdFill { Fill, NoFill, ShowFails };
+enum class Review { Works, RequestFails, LaunchFails };
 
 /// What steers the stand-ins: "services.json" of the data folder, merged over that of the assets.
 /// A malformed file is left out whole, after one error line.
@@ -18,6 +19,8 @@ struct Settings {
     bool firebaseAvailable = true;
     std::map<std::string, std::string, std::less<>> remoteConfig;
     Consent consent = Consent::NotRequired;
+    Review review = Review::Works;
+    bool notificationsAllowed = true;
 
     struct Ads {
         AdFill admob = AdFill::Fill;
