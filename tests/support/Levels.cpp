@@ -69,9 +69,10 @@ std::vector<int> FreeCars() {
     for (const Ref<CarCtrl>& car : CarManager::Instance()->CarCtrls()) {
         const BoxCollider& box = car->Collider();
         const Node& node = car->Owner();
-        if (node.IsActive() && !car->IsMoving() &&
-            !Physics::BoxCast(box.WorldCenter(), box.WorldSize() / 2.f, node.Rotation(), -node.Forward(), 30))
-            free.push_back(car->GetIdCar());
+        if (!node.IsActive() || car->IsMoving()) continue;
+        const auto hit =
+            Physics::BoxCast(box.WorldCenter(), box.WorldSize() / 2.f, node.Rotation(), -node.Forward(), 30);
+        if (!hit || !hit->collider->Owner().Get<CarCtrl>()) free.push_back(car->GetIdCar());
     }
     return free;
 }

@@ -1,0 +1,159 @@
+#include "game/PuzzleFixture.h"
+#include "game/boosters/PlaneCtrl.h"
+#include "game/data/GameData.h"
+#include "game/keys/KeyCtrl.h"
+#include "game/parking/SlotParkingManager.h"
+
+namespace {
+
+using namespace Testing;
+using namespace Tovrin::Parkora;
+using enum Zor::BoosterType;
+
+struct Booster : PuzzleFixture {
+    void Use(BoosterType type) {
+        GameData::Instance()->BoosterData.GetBoosterFromType(type).Use();
+        usedAt = Time::Now();
+        RunFrames();
+    }
+
+    /// The seconds from the last use until `condition` holds.
+    double SecondsUntil(const std::function<bool()>& condition) {
+        EXPECT_TRUE(RunUntil(condition));
+        return Time::Now() - usedAt;
+    }
+    double SecondsUntilFree() {
+        return SecondsUntil([] { return !LevelCtrl::Instance()->UsesingBooster(); });
+    }
+
+    static constexpr double kFewFrames = 0.06;
+    double usedAt = 0;
+};
+
+TEST_F(Booster, ShuffleKeepsEachSizesColoursAndFreesTheHeadsColour) {
+    std::vector<TestCar> cars = RowOfCars(4, 6);
+    cars.push_back({5, 4, 4, 0});
+    Play(LevelOf(cars, Queue({{3, 6}, {1, 6}, {2, 6}, {4, 6}, {5, 4}})));
+    Use(Shuffle);
+    EXPECT_EQ(Car(0).GroupCarColor(), 3);
+    EXPECT_EQ(Car(4).GroupCarColor(), 5);
+    EXPECT_NEAR(SecondsUntilFree(), 1.75, kFewFrames);
+}
+
+TEST_F(Booster, AShuffleWithNothingToSwapStillEnds) {
+    Play(LevelOf(RowOfCars(1)));
+    Use(Shuffle);
+    EXPECT_NEAR(SecondsUntilFree(), 1.75, kFewFrames);
+}
+
+TEST_F(Booster, AutoAssignFillsThreeCarsWhetherTheyAreParkedOrBlocked) {
+    // A ring in which each car blocks the next, behind a row of free ones; the head's colour comes last.
+    std::vector<TestCar> cars = RowOfCars(3, 10);
+    cars.insert(cars.end(), {{4, 4, 3, -3, "West"}, {5, 4, 5.5f, -3, "East"}, {6, 4, 0, -6, "North"}});
+    for (const auto& [parked, seating] : {std::pair{0, 1.8}, {1, 1.7}, {2, 1.6}, {3, 1.2}}) {
+        SCOPED_TRACE(parked);
+        Play(LevelOf(cars, Queue({{4, 4}, {5, 4}, {6, 4}, {3, 10}, {2, 10}, {1, 10}})));
+        for (int id = 0; id < parked; ++id)
+            TapCars({id});
+        Settle();
+        Use(Auto_Assign);
+        EXPECT_NEAR(SecondsUntil([&] { return Car(0).IsSeatsEmpty(); }), seating, kFewFrames);
+        EXPECT_NEAR(SecondsUntilFree(), seating + 2, kFewFrames);
+        Settle();
+        EXPECT_EQ(State()["passengersLeft"], 12);
+    }
+
+    TapCars({5});
+    Settle();
+    Use(Auto_Assign);
+    Settle();
+    EXPECT_EQ(Outcome(), "Win");
+}
+
+TEST_F(Booster, AutoAssignServesOnlyCarsThatSetOffAndNoLossFallsIntoIt) {
+    Play(LevelOf(RowOfCars(7), Queue({{7, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}})));
+    // Three cars are still on their curves, so of the three sent for only one finds a slot.
+    TapCars({0, 1, 2});
+    ASSERT_TRUE(RunUntil([] { return CarManager::Instance()->CarCtrls().size() == 4; }));
+    ASSERT_TRUE(SlotParkingManager::Instance()->CarInSlotParking().empty());
+    Use(Auto_Assign);
+    Settle();
+    RunFor(3);
+    EXPECT_EQ(Outcome(), "None");
+    EXPECT_EQ(Where(6), "gone");
+    // The new head was tried against the parked cars, and so were those behind it.
+    EXPECT_EQ(std::tuple(Where(2), Where(3), Where(4)), std::tuple("gone", "lot", "lot"));
+    EXPECT_EQ(State()["passengersLeft"], 12);
+}
+
+struct Plane : Booster {
+    /// The first car of a tunnel's line, walled in, with three of its passengers in the queue.
+    void SetUp() override {
+        Play(LevelOf({{1, 10, 2, -3, "South", 1, 1}, {2, 10, 2, -3, "South", 1, 2}, {3, 10, 2, 1}},
+                     Queue({{3, 10}, {1, 3}, {2, 10}, {1, 7}})));
+    }
+};
+
+TEST_F(Plane, LiftsAnyCarIntoItsOwnSlotAndFillsIt) {
+    Use(Priority_Slot);
+    RunFor(5);
+    TapCars({0});
+    usedAt = Time::Now();
+    EXPECT_NEAR(SecondsUntil([&] { return Car(0).CurrentCountService() > 0; }), 4, kFewFrames);
+    EXPECT_LT(glm::distance(Car(0).Owner().Position(), {-6.45f, 0, 13.6f}), 1e-3f);
+    EXPECT_EQ(Where(1), "lot");
+    EXPECT_NEAR(SecondsUntilFree(), 5.9, kFewFrames);
+
+    // The next plane is called before the last one's slot has been cleared away.
+    Use(Priority_Slot);
+    RunFor(2);
+    EXPECT_FALSE(Car(0).Owner().IsActive());
+    EXPECT_GT(Car(0).Owner().Position().x, 10);
+    EXPECT_FALSE(Scenes::Find<PlaneCtrl>());
+    TapCars({1});
+    Settle();
+    TapCars({2});
+    Settle();
+    EXPECT_EQ(Outcome(), "Win");
+}
+
+TEST_F(Plane, AnUndoPutsTheCarBackWithItsColourKeyAndPlace) {
+    UserData::IncreaseCurrentKey(36);
+    for (const double undoAfter : {0.5, 1.8, 2.8}) {
+        Scenes::Load(0);
+        Settle();
+        Use(Shuffle);
+        Settle();
+        const int id = Car(2).IsCollectKey() ? 2 : 0;
+        const Node* keyHolder = Scenes::Find<KeyCtrl>(true)->Owner().Parent();
+        const Json before = State();
+
+        Use(Priority_Slot);
+        TapCars({id});
+        RunFor(undoAfter);
+        Scenes::Find<PlaneCtrl>()->UseFailedPlane();
+        RunFor(0.5);
+        EXPECT_EQ(State(), before) << undoAfter;
+        EXPECT_EQ(Scenes::Find<KeyCtrl>(true)->Owner().Parent(), keyHolder);
+        EXPECT_FALSE(Scenes::Find<PlaneCtrl>());
+
+        TapCars({2});
+        Settle();
+        EXPECT_NE(Where(2), "lot");
+    }
+}
+
+TEST_F(Plane, TheLevelMayBeLeftAtAnyMomentOfAnyBooster) {
+    for (const BoosterType type : {Shuffle, Auto_Assign, Priority_Slot}) {
+        for (double leaveAfter = 0; leaveAfter < 6.5; leaveAfter += 0.45) {
+            Use(type);
+            TapCars({0});
+            RunFor(leaveAfter);
+            Scenes::Load(0);
+            Settle();
+            ASSERT_EQ(State()["passengersLeft"], 30);
+        }
+    }
+}
+
+} // namespace
