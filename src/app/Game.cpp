@@ -4,6 +4,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/LevelScene.h"
+#include "screens/ingame/IngameHUD.h"
 #include "shell/ShellResources.h"
 #include "widgets/Controls.h"
 
@@ -28,7 +29,7 @@ void RegisterGame() {
 
     // In the order of their build indices.
     Scenes::Register("TestCommon", Zor::Test::BuildWidgetGallery);
-    Scenes::Register("Game", Tovrin::Parkora::BuildLevel);
+    Scenes::Register("Game", Tovrin::Parkora::BuildGameScene);
 }
 
 void StartGame(Runtime& runtime, std::string_view scene) {

@@ -23,7 +23,7 @@ constexpr float kKnobSeconds = 0.1f;
 } // namespace
 
 void ButtonEffect::Start() {
-    originScale = Owner().LocalScale();
+    if (!originScaleSet) originScale = Owner().LocalScale();
     badge = Owner().GetInChildren<BageIcon>();
     if (isAttention) RunAttention();
     if (autoAssignOnClick && Button()) AddListener(*this, [this] { OnClickButton(); });
@@ -78,6 +78,11 @@ void ButtonEffect::RunAttention() {
 void ButtonEffect::StopAttention() {
     Tweens::Kill(Owner());
     Owner().SetLocalScale(originScale);
+}
+
+void ButtonEffect::SetOriginScale(Vector3 scale) {
+    originScale = scale;
+    originScaleSet = true;
 }
 
 void ButtonEffect::SetSelecting(bool selected, bool scaleEffect) {

@@ -35,7 +35,8 @@ public:
     void RunAttention();
     /// Rests until the next press or `RunAttention`.
     void StopAttention();
-    void SetOriginScale(Vector3 scale) { originScale = scale; }
+    /// The scale at rest; unless it is set, the one that the node has on its first frame.
+    void SetOriginScale(Vector3 scale);
     void SetSelecting(bool selecting, bool scaleEffect);
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -54,6 +55,7 @@ private:
     Tween ScaleTo(float share, float duration);
 
     Vector3 originScale{1};
+    bool originScaleSet = false;
     bool originPosCached = false;
     Vector2 originPosSelecting;
     Vector2 originPosUnSelect;

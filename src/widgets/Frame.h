@@ -21,6 +21,8 @@ class Frame : public Component, public IFrame {
 public:
     /// Whether a tap on the HUD's background closes it.
     bool hideOnTapBg = false;
+    /// Whether it keeps the top of the stack when a frame that does not is shown beside it.
+    bool staysOnTop = false;
     /// Optional: the frame's own background.
     Ref<Ui::Image> bg;
     /// The part that moves. When unset: the only child, or else the frame's own node.
@@ -40,6 +42,9 @@ public:
     /// is shown while it closes opens again.
     void Show(bool animate, Action callback) override;
     void Hide(bool animate, Action callback) override;
+
+    /// Offers the top frame the back key. One that answers true has dealt with it, and stays.
+    virtual bool OnBackKey() { return false; }
 
 protected:
     /// These stop the running movement and start the background's fade.

@@ -18,7 +18,8 @@ void FrameStack::ShowFrame(Ref<Frame> frame, bool anim, const Action& callback, 
     if (overrideCurrent) HideCurrent(anim, {}, false);
 
     StartBusy();
-    activings.push_back(frame);
+    const auto firstOnTop = std::ranges::find_if(activings, [](auto& open) { return open->staysOnTop; });
+    activings.insert(frame->staysOnTop ? activings.end() : firstOnTop, frame);
     frame->Show(anim, callback);
     if (!backgroundButton) return EndBusy();
     OpenBackground(anim, frame->AnimDuration());
@@ -51,7 +52,7 @@ void FrameStack::HideCurrent(bool anim, const Action& calback, bool restorePrevi
 
     if (restorePrevious && HasActiving()) {
         // A page that is open already would never call back.
-        if (activings.back()->IsOpen()) return EndBusy();
+        if (activings.back()->IsOpen()) EndBusy();
         return activings.back()->Show(anim, hud.WhileAlive([this] { EndBusy(); }));
     }
     IsBackgroundUp() ? CloseBackground(anim) : EndBusy();
@@ -117,7 +118,9 @@ void FrameStack::WireBackground() {
 }
 
 void FrameStack::PollBackKey() {
-    if (!isBusy && Input::WasBackReleased() && !(keepLastFrame && activings.size() == 1)) HideCurrent();
+    if (isBusy || !Input::WasBackReleased()) return;
+    if (HasActiving() && activings.back()->OnBackKey()) return;
+    if (!(keepLastFrame && activings.size() == 1)) HideCurrent();
 }
 
 void FrameStack::ReportMissing(const std::type_info& type) const {
