@@ -1,11 +1,16 @@
 #include "app/Game.h"
 
+#include "app/Bootstrap.h"
+#include "debug/IngameLogcat.h"
 #include "debug/WidgetGallery.h"
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/LevelScene.h"
+#include "screens/home/HomeHUD.h"
 #include "screens/ingame/IngameHUD.h"
+#include "shell/InternetChecking.h"
 #include "shell/ShellResources.h"
+#include "shell/loading/FirstLoading.h"
 #include "widgets/Controls.h"
 
 namespace App {
@@ -26,10 +31,16 @@ void RegisterGame() {
     Zor::RegisterWidgetResources();
     Tovrin::Parkora::RegisterGameResources();
     Zor::RegisterShellResources();
+    Resources::RegisterTemplate(Zor::Logcat::IngameLogcat::ResourcePath(), Zor::Logcat::IngameLogcat::Build);
+
+    Runtime::AddStartupHook(StartupStage::BeforeFirstScene, Zor::Bootstrap::OnBeforeFirstScene);
+    Runtime::AddStartupHook(StartupStage::BeforeFirstScene, Zor::InternetChecking::OnBeforeFirstScene);
 
     // In the order of their build indices.
-    Scenes::Register("TestCommon", Zor::Test::BuildWidgetGallery);
+    Scenes::Register("FirstLoading", Zor::BuildFirstLoadingScene);
+    Scenes::Register("Home", Tovrin::Parkora::BuildHomeScene);
     Scenes::Register("Game", Tovrin::Parkora::BuildGameScene);
+    Scenes::Register("TestCommon", Zor::Test::BuildWidgetGallery);
 }
 
 void StartGame(Runtime& runtime, std::string_view scene) {

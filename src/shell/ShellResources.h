@@ -2,7 +2,7 @@
 
 namespace Zor {
 
-/// Registers the templates of the transition overlay and of the rate popup.
+/// Registers the templates of the transition overlay, the rate popup and the tutorial masks.
 void RegisterShellResources();
 
 } // namespace Zor

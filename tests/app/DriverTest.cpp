@@ -32,6 +32,9 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndLetsNoTimePass) {
 }
 
 TEST_F(DriverTest, FocusIsLostBeforeThePauseAndRegainedAfterIt) {
+    // The consent check at start-up stops game time for a moment.
+    Do("wait 2");
+    const double start = Time::Now();
     struct Listener : Component {
         void OnApplicationFocus(bool focused) override { heard += focused ? "focus " : "blur "; }
         void OnApplicationPause(bool paused) override { heard += paused ? "pause " : "resume "; }
@@ -41,7 +44,7 @@ TEST_F(DriverTest, FocusIsLostBeforeThePauseAndRegainedAfterIt) {
     for (const char* line : {"focus off", "wait 2", "focus on", " wait 0.5\r"})
         Do(line);
     EXPECT_EQ(listener.heard, "blur pause resume focus ");
-    EXPECT_NEAR(Time::Now(), 0.5, 1e-4);
+    EXPECT_NEAR(Time::Now() - start, 0.5, 1e-4);
     EXPECT_NEAR(Time::Real(), 2.5, 1e-4);
 }
 

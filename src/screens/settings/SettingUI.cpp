@@ -6,6 +6,7 @@
 #include "game/GameEvents.h"
 #include "screens/Popup.h"
 #include "screens/ingame/HudButtons.h"
+#include "shell/BootstrapConfig.h"
 #include "shell/ScreenName.h"
 #include "widgets/HUD.h"
 #include "widgets/SFX.h"
@@ -46,6 +47,7 @@ Node& Dress(SettingUI& settings, float extraHeight) {
 
     Node& version = Ui::AddRect(panel, "Version", At(Anchor::kBottom, {0, 86}, {600, 50})).Owner();
     Skin::AddBodyText(version, "Text", Ui::Stretch(), "", 36, Palette::kMuted);
+    version.Add<BuildVersionInfo>();
 
     // Under the panel, where it leaves no gap for the players who are not asked for consent.
     WithEffect(Skin::AddButton(panel, "ModifyConsentButton",

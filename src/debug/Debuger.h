@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Zor.h"
+#include "engine/scene/Node.h"
+
+namespace Zor {
+
+/// Unless `allowed`, switches the node of `tool` off and destroys it. Answers `allowed`.
+inline bool KeepOnlyIf(bool allowed, Component& tool) {
+    if (!allowed) {
+        tool.Owner().SetActive(false);
+        tool.Owner().Destroy();
+    }
+    return allowed;
+}
+
+/// The base of things that exist only while cheats are on.
+class Debuger : public Component {
+protected:
+    virtual void OnStart() {}
+
+private:
+    void Start() final {
+        if (KeepOnlyIf(ZorConfig::CheatEnable(), *this)) OnStart();
+    }
+};
+
+/// Holds the place of an outside integration that this game does not use.
+class IntegrationPlaceholder : public Component {};
+
+} // namespace Zor
