@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
 #include "app/Bootstrap.h"
-#include "debug/IngameLogcat.h"
-#include "debug/WidgetGallery.h"
+#include "debug/Cheats.h"
+#include "debug/DebugScenes.h"
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/LevelScene.h"
@@ -31,16 +31,21 @@ void RegisterGame() {
     Zor::RegisterWidgetResources();
     Tovrin::Parkora::RegisterGameResources();
     Zor::RegisterShellResources();
-    Resources::RegisterTemplate(Zor::Logcat::IngameLogcat::ResourcePath(), Zor::Logcat::IngameLogcat::Build);
 
     Runtime::AddStartupHook(StartupStage::BeforeFirstScene, Zor::Bootstrap::OnBeforeFirstScene);
     Runtime::AddStartupHook(StartupStage::BeforeFirstScene, Zor::InternetChecking::OnBeforeFirstScene);
 
     // In the order of their build indices.
     Scenes::Register("FirstLoading", Zor::BuildFirstLoadingScene);
-    Scenes::Register("Home", Tovrin::Parkora::BuildHomeScene);
-    Scenes::Register("Game", Tovrin::Parkora::BuildGameScene);
-    Scenes::Register("TestCommon", Zor::Test::BuildWidgetGallery);
+    Scenes::Register("Home", [](Node& scene) {
+        Tovrin::Parkora::BuildHomeScene(scene);
+        Zor::AddHomeCheats(scene);
+    });
+    Scenes::Register("Game", [](Node& scene) {
+        Tovrin::Parkora::BuildGameScene(scene);
+        Zor::AddLevelCheats(scene);
+    });
+    Zor::Test::RegisterDebugTools();
 }
 
 void StartGame(Runtime& runtime, std::string_view scene) {

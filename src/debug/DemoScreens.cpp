@@ -77,8 +77,11 @@ void AddDemoHud(Node& canvas) {
             "The cross, the back key and a tap outside all close a frame", "Play", &DemoHomePanel::GoIngame);
     AddStep(AddPopup<DemoIngamePanel>(node, Palette::kRedTone, "In game"), "key",
             "Each frame takes the place of the one before", "Finish", &DemoIngamePanel::GoResult);
-    AddStep(AddPopup<DemoResultPanel>(node, Palette::kGoldTone, "Well done!"), "coin",
-            "Every car has left the lot", "Ranking", &DemoResultPanel::ShowRankingPopup);
+    auto& result = AddPopup<DemoResultPanel>(node, Palette::kGoldTone, "Well done!");
+    WithEffect(Skin::AddButton(result.MainFrame(), "ShowOfferPopup",
+                               At(Ui::Anchor::kBottom, {0, -110}, {400, 150}), Palette::kGoldTone, "Offer"))
+        .onClick.Connect(result, [&result] { result.ShowOfferPopup(); });
+    AddStep(result, "coin", "Every car has left the lot", "Ranking", &DemoResultPanel::ShowRankingPopup);
     AddRanking(AddPopup<DemoRankingPopup>(node, Palette::kPurpleTone, "Ranking").MainFrame());
 
     hud.BindAllFrame();

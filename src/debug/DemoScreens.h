@@ -9,6 +9,8 @@ class DemoMenuHUD : public HUD<DemoMenuHUD> {
     void OnStart() override {}
 };
 
+class HomePanel : public Frame {};
+
 class DemoHomePanel : public Frame {
 public:
     void GoIngame();
@@ -22,6 +24,7 @@ public:
 class DemoResultPanel : public Frame {
 public:
     void ShowRankingPopup();
+    void ShowOfferPopup() {}
 };
 
 class DemoRankingPopup : public Frame {};

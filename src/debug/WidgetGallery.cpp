@@ -1,8 +1,8 @@
 #include "debug/WidgetGallery.h"
 
 #include "debug/DemoScreens.h"
+#include "debug/TestCommon.h"
 #include "engine/host/Application.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
 #include "widgets/Controls.h"
@@ -19,7 +19,6 @@ namespace {
 using namespace Ui::Anchor;
 using Ui::At;
 
-constexpr Color kLawn = Rgb(0x9fdc7c);
 constexpr std::uint64_t kCoinsPerTap = 520;
 constexpr float kMaskSeconds = 1.5f;
 
@@ -78,40 +77,38 @@ void ShowMaskBriefly() {
     Tweens::DelayedCall(mask, kMaskSeconds, [&mask] { mask.Hide(); }).SetRealTime();
 }
 
-void AddButtons(Node& canvas) {
+void AddButtons(Node& canvas, Action showMore) {
     const auto addSquare = [&](std::string name, float x, const std::string& icon, Action action) -> Node& {
         Ui::Button& button = Skin::AddIconButton(canvas, std::move(name), At(kBottom, {x, 390}, {172, 180}),
                                                  Palette::kBlueTone, icon);
         WithEffect(button).onClick.Connect(std::move(action));
         return button.Owner();
     };
-    Skin::AddBadge(addSquare("btnNotice", -420, "shuffle",
-                             [] { NoticeText::Instance()->ShowNotice("This is a test notice"); }),
-                   "Badge", Palette::kRedTone, "2");
-    Skin::AddBadge(addSquare("btnError", -210, "people",
-                             [] { NoticeText::Instance()->ShowNotice("This is a test notice ERROR", true); }),
-                   "Badge", Palette::kGreenTone, "+");
+    Skin::AddBadge(addSquare("btnNotice", -420, "shuffle", TestCommon::ShowNotice), "Badge",
+                   Palette::kRedTone, "2");
+    Skin::AddBadge(addSquare("btnError", -210, "people", TestCommon::ShowNoticeError), "Badge",
+                   Palette::kGreenTone, "+");
     Skin::AddBadge(addSquare("btnMask", 0, "plane", ShowMaskBriefly), "Badge", Palette::kGoldTone, "Free");
 
     WithEffect(Skin::AddButton(canvas, "btnCoins", At(kBottom, {320, 390}, {360, 160}), Palette::kGoldTone,
                                std::to_string(kCoinsPerTap), "coin"))
         .onClick.Connect([] { UserData::SetCoin(UserData::CurrentCoin() + kCoinsPerTap); });
 
-    Ui::Button& demo = Skin::AddButton(canvas, "btnDemo", At(kBottom, {0, 155}, {660, 216}),
+    Ui::Button& demo = Skin::AddButton(canvas, "btnDemo", At(kBottom, {-195, 160}, {620, 200}),
                                        Palette::kGreenTone, "Demo HUD");
     demo.Owner().Add<ButtonEffect>().isAttention = true;
     demo.onClick.Connect([] { DemoMenuHUD::Instance()->Show<DemoHomePanel>(); });
+    WithEffect(
+        Skin::AddButton(canvas, "btnMore", At(kBottom, {320, 160}, {360, 200}), Palette::kPurpleTone, "More"))
+        .onClick.Connect(std::move(showMore));
 }
 
 } // namespace
 
-void BuildWidgetGallery(Node& scene) {
-    scene.AddChild("Camera").Add<Camera>().SetBackground(kLawn);
-    Node& canvas = Ui::MakeCanvas(scene.AddChild("Canvas")).Owner();
-    AddHeader(canvas);
-    AddInputs(canvas);
-    AddButtons(canvas);
-    AddDemoHud(canvas);
+void AddWidgetGallery(Node& screen, Action showMore) {
+    AddHeader(screen);
+    AddInputs(screen);
+    AddButtons(screen, std::move(showMore));
 }
 
 } // namespace Zor::Test

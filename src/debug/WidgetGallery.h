@@ -4,7 +4,7 @@
 
 namespace Zor::Test {
 
-/// The scene that shows every widget and icon, and the demo HUD.
-void BuildWidgetGallery(Engine::Node& scene);
+/// Fills `screen` with every widget and icon, and with buttons for the demo HUD and for `showMore`.
+void AddWidgetGallery(Engine::Node& screen, Engine::Action showMore);
 
 } // namespace Zor::Test

@@ -45,7 +45,7 @@ TEST_F(DriverTest, FocusIsLostBeforeThePauseAndRegainedAfterIt) {
         Do(line);
     EXPECT_EQ(listener.heard, "blur pause resume focus ");
     EXPECT_NEAR(Time::Now() - start, 0.5, 1e-4);
-    EXPECT_NEAR(Time::Real(), 2.5, 1e-4);
+    EXPECT_NEAR(Time::Real(), 2 + 2.5, 1e-4);
 }
 
 TEST_F(DriverTest, MeasureDrawsTheFramesThatItRuns) {

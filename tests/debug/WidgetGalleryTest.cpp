@@ -1,4 +1,4 @@
-#include "debug/WidgetGallery.h"
+#include "debug/TestCommon.h"
 #include "engine/host/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
@@ -19,7 +19,7 @@ using WidgetGalleryTest = EngineFixture;
 
 TEST_F(WidgetGalleryTest, TheDemoLeadsThroughItsFramesAndBack) {
     Zor::RegisterWidgetResources();
-    Node::Build("gallery", nullptr, Zor::Test::BuildWidgetGallery);
+    Node::Build("gallery", nullptr, Zor::Test::BuildTestCommonScene);
     RunFrames();
     for (const auto& [button, text] : {std::pair{"btnCoins", "720"},
                                        {"btnNotice", "This is a test notice"},

@@ -1,0 +1,17 @@
+#include "debug/DebugScenes.h"
+
+#include "debug/IngameLogcat.h"
+#include "debug/TestAds.h"
+#include "debug/TestCommon.h"
+#include "debug/TestCore.h"
+
+namespace Zor::Test {
+
+void RegisterDebugTools() {
+    Resources::RegisterTemplate(Logcat::IngameLogcat::ResourcePath(), Logcat::IngameLogcat::Build);
+    Scenes::Register("TestCore", BuildTestCoreScene);
+    Scenes::Register("TestCommon", BuildTestCommonScene);
+    Scenes::Register("TestAds", BuildTestAdsScene);
+}
+
+} // namespace Zor::Test

@@ -1,0 +1,158 @@
+#include "debug/TestCommon.h"
+
+#include "art/Cars.h"
+#include "art/MeshBuilder.h"
+#include "art/Models.h"
+#include "core/Events.h"
+#include "debug/DemoScreens.h"
+#include "debug/TestLook.h"
+#include "debug/WidgetGallery.h"
+#include "game/GameEvents.h"
+#include "screens/lose/LoseUI.h"
+#include "shell/GDPR.h"
+#include "shell/RatePopup.h"
+#include "shell/SafeArea.h"
+#include "shell/Transition.h"
+#include "shell/tutorial/TutorialMasks.h"
+#include "widgets/DisplayHelpers.h"
+#include "widgets/NoticeText.h"
+
+namespace Zor::Test {
+namespace {
+
+using Ui::At;
+namespace Anchor = Ui::Anchor;
+
+constexpr float kFillSeconds = 1.5f;
+
+class DemoPage : public Page {};
+
+enum class DemoStep { TapButton, TapCar };
+struct DemoStepDone {};
+
+void Toast(std::string message) {
+    NoticeText::Instance()->ShowNotice(std::move(message));
+}
+
+DemoPage& AddPage(Node& canvas, std::string name) {
+    auto& page = Ui::AddRect(canvas, std::move(name)).Owner().Add<DemoPage>();
+    page.mainFrame = Ui::AddRect(page.Owner(), "MainFrame").Owner();
+    page.showType = Ease::OutCubic;
+    return page;
+}
+
+/// A car that turns, and a column that fills and drains on a timer. Answers the car's body.
+MeshRenderer& AddExhibits(Node& stage) {
+    Node& car = stage.AddChild("Car", {-0.7f, 0, -4.6f});
+    car.SetLocalScale(0.8f);
+    car.SetLocalEuler({0, 50, 0});
+    car.Add<Rotator>().speed = {0, 0.3f, 0};
+    MeshRenderer& body = Art::AddModel(car, "Body", Art::ClosedCarMesh(Art::CarSize::Small));
+    body.LastMaterial().mainTexture = Art::PaintTexture(0);
+    Art::AddShadow(car, Art::CarShadowMesh(Art::CarSize::Small));
+
+    const MeshPtr shape = Art::MeshBuilder().Paint(Palette::kBlue).Box({0.7f, 1.5f, 0.7f}, 0.3f, 4).Build();
+    Node& column = Art::AddModel(stage, "Column", shape, Shader::Fill).Owner();
+    column.SetLocalPosition({1.4f, 0, -4.9f});
+    auto& fill = column.Add<FillAmount3D>();
+    fill.startAmount = 0.2f;
+    auto& timer = column.Add<Callback>();
+    timer.loopDuration = kFillSeconds;
+    timer.callback.Connect(
+        fill, [&fill] { fill.DoFillAmount(fill.CurrentAmount() < 0.6f ? 1 : 0.2f, kFillSeconds); });
+    return body;
+}
+
+void ShowMask2D(Ui::Button& target) {
+    TutorialSystem::Instance()->RunStep<DemoStep, DemoStepDone>(DemoStep::TapButton);
+    TutorialManager2D::Instance()->ShowMask<DemoStep, DemoStepDone>(target, [] { Toast("Step completed"); });
+}
+
+void ShowMask3D(MeshRenderer& target) {
+    TutorialSystem::Instance()->RunStep<DemoStep, DemoStepDone>(DemoStep::TapCar);
+    TutorialManager3D::Instance()->RunStep<DemoStep, DemoStepDone>(
+        target, [] { Dispatch<DemoStepDone>(); }, [] { Toast("Step completed"); });
+}
+
+void AddExtras(Node& canvas, Node& screen, MeshRenderer& car, Action goBack) {
+    AddHeading(screen, "Extras");
+    AddTestButton(screen, At(Anchor::kTopRight, {-145, -90}, {230, Skin::kTouchSize}),
+                  {"btnBack", "Back", std::move(goBack), Palette::kGoldTone});
+
+    auto& panelMask = *Node::Build("TutorialMask", &canvas, [](Node& node) {
+                           Ui::RectTransform::Of(node).SetPlacement(Ui::Stretch());
+                           TutorialMask::Build(node);
+                       }).Get<TutorialMask>();
+
+    Tovrin::Parkora::LoseUI& lose = Tovrin::Parkora::AddLoseUI(canvas);
+    lose.Owner().SetActive(false);
+    const Action closeLose = [&lose] { lose.Hide(true, {}); };
+    AddListener<GameEvents::OnReviveEvent>(lose, closeLose);
+    WithEffect(Skin::AddCloseButton(*lose.Owner().Find("Panel"), "btnClose")).onClick.Connect(closeLose);
+
+    Node& consent = Ui::AddBlocker(canvas, "GDPR", Palette::kDim).Owner();
+    GDPR::Build(consent);
+    consent.SetActive(false);
+
+    const auto target = [&screen]() -> Ui::Button& { return *screen.Find("ShowNotice")->Get<Ui::Button>(); };
+    AddButtonGrid(screen, 190, 1020, 3,
+                  {{"Mask2D", "2D mask", [target] { ShowMask2D(target()); }, Palette::kPurpleTone},
+                   {"Mask3D", "3D mask", [&car] { ShowMask3D(car); }, Palette::kPurpleTone},
+                   {"MaskPanel", "Panel mask", [&panelMask, target] { panelMask.ShowMask(target()); },
+                    Palette::kPurpleTone},
+                   {"ShowLoseUI", "Lose screen", [&lose] { lose.Show(true, {}); }},
+                   {"ShowRatePopup", "Rate popup", [] { RatePopup::Instance()->ShowIfAvailable({}, true); }},
+                   {"ShowConsentStep", "Consent step", [&consent] { consent.SetActive(true); }},
+                   {"ShowNoticeError", "Error notice", TestCommon::ShowNoticeError},
+                   {"ShowNotice", "Notice", TestCommon::ShowNotice},
+                   {"ShowTestCollectEffect", "Collect effect", TestCommon::ShowTestCollectEffect},
+                   {"GoSceneTestAd", "Ad tests", TestCommon::GoSceneTestAd, Palette::kGreenTone},
+                   {"GoSceneTestCore", "Load by name", TestCommon::GoSceneTestCore, Palette::kGreenTone},
+                   {"ReloadScene", "Reload", TestCommon::ReloadScene, Palette::kGreenTone}});
+}
+
+} // namespace
+
+void TestCommon::GoSceneTestAd() {
+    Transition::Instance()->LoadScene("TestAds", false);
+}
+
+void TestCommon::GoSceneTestCore() {
+    Transition::Instance()->LoadScene("TestCommon", true);
+}
+
+void TestCommon::ReloadScene() {
+    Transition::Instance()->LoadCurrentScene(true);
+}
+
+void TestCommon::ShowNotice() {
+    Toast("This is a test notice");
+}
+
+void TestCommon::ShowNoticeError() {
+    NoticeText::Instance()->ShowNotice("This is a test notice ERROR", true);
+}
+
+void BuildTestCommonScene(Node& scene) {
+    Node& canvas = AddTestCanvas(scene);
+    canvas.Add<TestCommon>();
+    canvas.Add<MatchWidthOrHeight>();
+    Node& stage = scene.AddChild("Exhibits");
+    stage.SetActive(false);
+
+    DemoPage& gallery = AddPage(canvas, "Gallery");
+    DemoPage& extras = AddPage(canvas, "Extras");
+    extras.Owner().SetActive(false);
+    AddWidgetGallery(AddSafeArea(gallery.MainFrame()), [&] {
+        gallery.Hide(true, [&stage] { stage.SetActive(true); });
+        extras.Show(false, {});
+    });
+    AddExtras(canvas, AddSafeArea(extras.MainFrame()), AddExhibits(stage), [&] {
+        stage.SetActive(false);
+        extras.Hide(false, {});
+        gallery.Show(true, {});
+    });
+    AddDemoHud(canvas);
+}
+
+} // namespace Zor::Test
