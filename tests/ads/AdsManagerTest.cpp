@@ -316,6 +316,11 @@ TEST_F(Ads, ThePrivacyButtonShowsOnlyWhereConsentIsRequiredAndReopensTheForm) {
     TapButton(*this, "privacy");
     RunFrames(2);
     EXPECT_THAT(ButtonNames(), UnorderedElementsAre("consentAccept", "consentDecline"));
+
+    UserData::SetGDPRConsentStatus(true);
+    TapButton(*this, "consentDecline");
+    RunFrames(2);
+    EXPECT_FALSE(UserData::GDPRConsentStatus()) << "a consent that is withdrawn must not reach ironSource";
 }
 
 TEST_F(Ads, RemovalLeavesOnlyTheRewardedFormats) {

@@ -1,6 +1,7 @@
 #include "ads/admob/ModifyConsentButton.h"
 
 #include "engine/ui/Button.h"
+#include "player/UserData.h"
 #include "services/AdMob.h"
 
 namespace Zor::Api::Ads {
@@ -13,10 +14,12 @@ void ModifyConsentButton::Start() {
 }
 
 void ModifyConsentButton::OnClick() {
-    Services::Get<UserMessaging>().ShowPrivacyOptionsForm(WhileAlive([this](const auto&) {
-        Owner().GetOrAdd<Ui::Button>().interactable =
-            Services::Get<UserMessaging>().IsPrivacyOptionsRequired();
-    }));
+    Services::Get<UserMessaging>().ShowPrivacyOptionsForm([button = Ref<Ui::Button>(Owner().GetOrAdd<Ui::Button>())](const auto& error) {
+        UserMessaging& consent = Services::Get<UserMessaging>();
+        // ironSource starts from the stored answer, which must not outlive a change of mind.
+        if (!error && UserData::GDPRConsentRequested()) UserData::SetGDPRConsentStatus(consent.CanRequestAds());
+        if (button) button->interactable = consent.IsPrivacyOptionsRequired();
+    });
 }
 
 } // namespace Zor::Api::Ads
