@@ -1,3 +1,4 @@
+#include "Footprint.h"
 #include "art/Skin.h"
 #include "engine/host/Application.h"
 #include "engine/host/Runtime.h"
@@ -100,6 +101,7 @@ void BindBareTarget(Gl::Handle& framebuffer, int samples, std::span<Gl::Handle> 
 
 /// The yardstick: 40,000 lit triangles over a ground in one call, with the same multisampling.
 void BareGlFrame(benchmark::State& state) {
+    Footprint footprint;
     const Testing::TempFolder folder;
     const Runtime runtime({.dataFolder = folder.Path()});
     Window::OpenOffscreen();
@@ -146,10 +148,12 @@ void BareGlFrame(benchmark::State& state) {
         glFinish();
     };
     draw();
+    footprint.FirstFrameDrawn();
     for (auto _ : state)
         draw();
+    footprint.Report(state);
     state.counters["triangles"] = double(indices.size()) / 3;
 }
-BENCHMARK(BareGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BareGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 } // namespace
