@@ -1,6 +1,7 @@
 #include "engine/host/Application.h"
 #include "engine/storage/Files.h"
 #include "player/UserData.h"
+#include "shell/Transition.h"
 #include "support/RandomPlayer.h"
 
 #include <sys/mman.h>
@@ -32,7 +33,7 @@ std::vector<std::string> Spoil(const std::string& sound, std::mt19937& random) {
 }
 
 struct Damage : GameFixture {
-    /// Goes from the launch into a level, and plays a little.
+    /// Goes from the launch into a level, plays a little, and leaves the app from home.
     void PlayALittle() {
         Restart();
         Launch();
@@ -41,6 +42,9 @@ struct Damage : GameFixture {
         RandomPlayer player(*this, 1);
         while (Time::Real() < 14)
             player.Act();
+        Transition::Instance()->LoadScene(1, true);
+        RunFor(3);
+        Do("focus off");
         Quit();
     }
 

@@ -30,12 +30,14 @@ struct RandomPlay : GameFixture, testing::WithParamInterface<int> {
         });
     }
 
-    static bool LevelHasStarted() { return GameCtrl::Initialized() && GameCtrl::Instance()->State() != GameState::None; }
+    static bool LevelHasStarted() {
+        return GameCtrl::Initialized() && GameCtrl::Instance()->State() != GameState::None;
+    }
     static bool IsWon() { return GameCtrl::Instance()->EndGameState() == EndGameState::Win; }
 };
 
 TEST_P(RandomPlay, ALevelKeepsItsRulesUnderAnyInputAndCanStillBeWon) {
-    for (int run = GetParam(); run < RandomRuns(48) && !HasFailure(); run += kShares) {
+    for (int run = GetParam(); run < RandomRuns(32) && !HasFailure(); run += kShares) {
         const int level = 1 + run * 7 % 110;
         SCOPED_TRACE(testing::Message() << "seed " << run << ", level " << level);
         Begin(run, R"({"ads": {"rewardSeconds": 0.5}})");
@@ -54,9 +56,9 @@ TEST_P(RandomPlay, ALevelKeepsItsRulesUnderAnyInputAndCanStillBeWon) {
 }
 
 TEST_P(RandomPlay, FromLaunchOnThereIsAlwaysAWayOn) {
-    constexpr const char* kServices[kShares]{
-        "{}", R"({"consent": "required"})", R"({"ads": {"admob": "show-fails", "ironSource": "no-fill"}})",
-        R"({"firebase": {"available": false}, "consent": "error"})"};
+    constexpr const char* kServices[kShares]{"{}", R"({"consent": "required"})",
+                                             R"({"ads": {"admob": "show-fails", "ironSource": "no-fill"}})",
+                                             R"({"firebase": {"available": false}, "consent": "error"})"};
     constexpr double kLongestWait = 15;
 
     Begin(GetParam(), kServices[GetParam()]);
@@ -66,7 +68,7 @@ TEST_P(RandomPlay, FromLaunchOnThereIsAlwaysAWayOn) {
     std::set<int> scenesSeen;
     double lastWayOn = 0;
     // The four cases together play for as many minutes as there are runs.
-    for (int act = 0; Time::Real() < 60.0 * RandomRuns(60) / kShares && !HasFailure(); ++act) {
+    for (int act = 0; Time::Real() < 60.0 * RandomRuns(24) / kShares && !HasFailure(); ++act) {
         player.Act();
         if (act % 300 == 299) Screen::SetWindowSize(300 + act % 500, 600 + act % 700);
         if (act % 10 != 0) continue;

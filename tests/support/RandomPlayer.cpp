@@ -25,17 +25,20 @@ void TapRoof(GameFixture& game, const CarCtrl& car) {
 } // namespace
 
 void RandomPlayer::Act() {
+    // Shunned buttons lie on popups, where a tap that is not aimed at a button might land on one.
+    const GameState state = GameCtrl::Initialized() ? GameCtrl::Instance()->State() : GameState::None;
+    const bool mayTapBlindly = shunned.empty() || state == GameState::Playing;
+
     const int choice = Below(100);
     if (choice < 45 && CarManager::Initialized()) {
-        TapAnyCar();
+        mayTapBlindly ? TapAnyCar() : game.RunFrames();
     } else if (choice < 62) {
         TapAnyButton();
     } else if (choice < 66) {
-        // Shunned buttons lie on popups, so a blind tap is safe only where there are none to shun.
-        if (shunned.empty()) Tap(game, Vector2(Below(Screen::Width()), Below(Screen::Height())));
+        if (mayTapBlindly) Tap(game, Vector2(Below(Screen::Width()), Below(Screen::Height())));
     } else if (choice < 69) {
         // A second press on the revive screen gives the level up.
-        if (shunned.empty() || GameCtrl::Instance()->State() != GameState::EndGame) PressBack(game);
+        if (shunned.empty() || state != GameState::EndGame) PressBack(game);
     } else if (choice < 70) {
         game.Do("focus off");
         game.RunFrames(Below(30));
@@ -66,7 +69,7 @@ void RandomPlayer::TapAnyButton() {
 
 bool RandomPlayer::ClearTheWay() {
     const std::vector<std::string> names = ButtonNames();
-    for (const char* name : {"adClose", "btnUseCoin"}) {
+    for (const char* name : {"adClose", "btnUseCoin", "bntExit"}) {
         if (std::ranges::count(names, name) == 0) continue;
         game.Tap(name);
         return true;

@@ -14,12 +14,14 @@ void ModifyConsentButton::Start() {
 }
 
 void ModifyConsentButton::OnClick() {
-    Services::Get<UserMessaging>().ShowPrivacyOptionsForm([button = Ref<Ui::Button>(Owner().GetOrAdd<Ui::Button>())](const auto& error) {
-        UserMessaging& consent = Services::Get<UserMessaging>();
-        // ironSource starts from the stored answer, which must not outlive a change of mind.
-        if (!error && UserData::GDPRConsentRequested()) UserData::SetGDPRConsentStatus(consent.CanRequestAds());
-        if (button) button->interactable = consent.IsPrivacyOptionsRequired();
-    });
+    Services::Get<UserMessaging>().ShowPrivacyOptionsForm(
+        [button = Ref<Ui::Button>(Owner().GetOrAdd<Ui::Button>())](const auto& error) {
+            UserMessaging& consent = Services::Get<UserMessaging>();
+            // ironSource starts from the stored answer, which must not outlive a change of mind.
+            if (!error && UserData::GDPRConsentRequested())
+                UserData::SetGDPRConsentStatus(consent.CanRequestAds());
+            if (button) button->interactable = consent.IsPrivacyOptionsRequired();
+        });
 }
 
 } // namespace Zor::Api::Ads
