@@ -31,15 +31,17 @@ bool Hides(const Box& tunnel, const Footprint& car) {
     return tunnel.Overlaps(Box{car.body.center, {0, -1}}.Swept(std::max(0.f, rise) * kHiddenPerHeight));
 }
 
-/// For each car, those that are sure to have left by the time that it is free.
-std::vector<CarSet> Predecessors(const Puzzle& puzzle) {
-    const CarSet atStart = Position(puzzle).Standing();
-    std::vector<CarSet> before;
-    for (const Puzzle::Car& car : puzzle.cars)
-        before.push_back(car.blockers & atStart);
-    const int count = int(before.size());
-    for (int car = 0; car < count; ++car)
-        if (const int next = puzzle.cars[car].releases; next != kNoCar) before[next] |= Only(car);
+/// For each car, those that are sure to have left by the time that nothing plainly blocks it.
+std::vector<CarSet> Predecessors(const Lot& lot) {
+    const CarSet atStart = Position(lot.puzzle).Standing();
+    const int count = int(lot.cars.size());
+    std::vector<CarSet> before(lot.cars.size());
+    for (int car = 0; car < count; ++car) {
+        ForEach(lot.puzzle.cars[car].blockers & atStart, [&](int other) {
+            if (Meet(lot.cars[car], lot.cars[other]) == Encounter::Blocked) before[car] |= Only(other);
+        });
+        if (const int next = lot.puzzle.cars[car].releases; next != kNoCar) before[next] |= Only(car);
+    }
     for (int via = 0; via < count; ++via)
         for (CarSet& cars : before)
             if (cars & Only(via)) cars |= before[via];
@@ -61,7 +63,7 @@ Faults LayoutFaults(const Lot& lot) {
     const auto refuse = [&](bool isWrong, std::string_view text, int a, int b = 0) {
         if (isWrong) faults.push_back(fmt::format(fmt::runtime(text), a, b));
     };
-    const std::vector<CarSet> gone = Predecessors(lot.puzzle);
+    const std::vector<CarSet> gone = Predecessors(lot);
 
     for (int a = 0; a < std::ssize(lot.cars); ++a) {
         const Footprint& car = lot.cars[a];

@@ -28,13 +28,12 @@ std::string Text(const Quaternion& q) {
                        Rounded(q.w, kSteps));
 }
 
+/// `carColorType` is left out: the game ignores it, and a new draw would change every line.
 std::string Text(const CarModel& car) {
     std::string text =
         fmt::format(R"({{"carTypeService": "{}", "directionType": "{}", "position": {}, "groupCar": {})",
                     kCarTypeNames.at(std::size_t(car.carTypeService)),
                     kDirectionTypeNames.at(std::size_t(car.directionType)), Text(car.position), car.groupCar);
-    if (car.carColorType != ColorType::Red)
-        text += fmt::format(R"(, "carColorType": "{}")", kColorTypeNames.at(std::size_t(car.carColorType)));
     if (car.directionType == DirectionType::AnyDirection) text += R"(, "rotation": )" + Text(car.rotation);
     if (car.isHideInTunnel)
         text += fmt::format(R"(, "isHideInTunnel": true, "linkTunnelID": {}, "sortInTunnel": {})",
