@@ -100,7 +100,8 @@ TEST(CampaignTest, GrowsAndGetsHarderWithABreatherAfterEachHardLevel) {
 
         std::vector<float> places;
         for (const Footprint& car : Lot(info, level).cars)
-            places.push_back(std::round(100 * car.body.center.x) * 10000 + std::round(100 * car.body.center.y));
+            places.push_back(std::round(100 * car.body.center.x) * 10000 +
+                             std::round(100 * car.body.center.y));
         std::ranges::sort(places);
         EXPECT_TRUE(lots.insert(places).second) << level << " repeats an earlier lot";
     }

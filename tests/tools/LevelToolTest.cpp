@@ -16,7 +16,8 @@ class LevelToolTest : public EngineFixture {
 protected:
     int Run(std::string_view arguments) {
         Process tool(fmt::format("cd '{}' && exec env -u DISPLAY -u WAYLAND_DISPLAY '{}' --assets '{}' {}",
-                                 folder.Path().string(), (Application::ProgramFolder() / "parkora-levels").string(),
+                                 folder.Path().string(),
+                                 (Application::ProgramFolder() / "parkora-levels").string(),
                                  options.assetFolder.string(), arguments),
                      folder / "tool");
         const int status = tool.Wait();
@@ -89,14 +90,16 @@ TEST_F(LevelToolTest, InitDataFillsTheGridFromItsCentre) {
     EXPECT_EQ(level["carModels"][3]["position"], Json({-3, 0, -3}));
     EXPECT_EQ(level["tunnelDatas"][0]["position"], Json({0, 0, 0}));
     for (const Json& car : level["carModels"])
-        EXPECT_THAT(car["directionType"].get<std::string>(), testing::MatchesRegex("(North|South)(east|west)"));
+        EXPECT_THAT(car["directionType"].get<std::string>(),
+                    testing::MatchesRegex("(North|South)(east|west)"));
 }
 
 TEST_F(LevelToolTest, DealsEverySeatAPassenger) {
     const std::pair<const char*, Json> cases[]{
         {"{}", {2, 2, 2, 2, 2, 2, 1, 1, 1, 1}},
         {R"({"clientModels": [1, 0, 1]})", {1, 2, 1, 2, 2, 2, 2, 2, 1, 1}},
-        {R"({"clientGroups": [{"startGroup": 1, "endGroup": 7, "groupColorRandom": [1]}]})", {2, 1, 1, 1, 1, 2, 2, 2, 2, 2}},
+        {R"({"clientGroups": [{"startGroup": 1, "endGroup": 7, "groupColorRandom": [1]}]})",
+         {2, 1, 1, 1, 1, 2, 2, 2, 2, 2}},
     };
     for (const auto& [members, queue] : cases) {
         WriteLevels(*this, {Unfinished(members)});
@@ -119,14 +122,17 @@ TEST_F(LevelToolTest, BadInputIsNamedAndLeavesTheAssetAsItWas) {
         {"RemoveLevel 2", "no level 2"},
         {"solve 0", "no level 0"},
         {"check", "0 passengers for 4 seats"},
-        {"GenColorClient 1", "outside the 10 passengers", R"({"clientGroups": [{"startGroup": 8, "endGroup": 11, "groupColorRandom": [1]}]})"},
-        {"GenColorClient 1", "which no car has", R"({"clientGroups": [{"startGroup": 0, "endGroup": 1, "groupColorRandom": [3]}]})"},
+        {"GenColorClient 1", "outside the 10 passengers",
+         R"({"clientGroups": [{"startGroup": 8, "endGroup": 11, "groupColorRandom": [1]}]})"},
+        {"GenColorClient 1", "which no car has",
+         R"({"clientGroups": [{"startGroup": 0, "endGroup": 1, "groupColorRandom": [3]}]})"},
         {"GenColorClient 1", "do not fit the seats", R"({"clientModels": [1, 1, 1, 1, 1]})"},
         {"RemoveLevel 1", "carModels", R"({"carModels": 3})"},
         {"SaveData 1 missing.json", "no file missing.json"},
         {"SaveData 1 draft.json", "draft.json", "{}", "{"},
         {"SaveData 1 draft.json --new", "must be level 2"},
-        {"SaveData 1 draft.json", "must have the obstacleID 1", "{}", R"({"groupColorInLevel": 1, "tunnelDatas": [{"obstacleID": 2, "position": [0, 0, 0]}]})"},
+        {"SaveData 1 draft.json", "must have the obstacleID 1", "{}",
+         R"({"groupColorInLevel": 1, "tunnelDatas": [{"obstacleID": 2, "position": [0, 0, 0]}]})"},
     };
     for (const auto& [arguments, error, members, draft] : cases) {
         WriteLevels(*this, {Unfinished(members)});

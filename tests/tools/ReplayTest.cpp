@@ -25,8 +25,9 @@ TEST_P(ReplayTest, TheSolversTapsWin) {
     });
 
     GameData& data = *GameData::Instance();
-    const Puzzle puzzle = level <= data.LevelData.MaxLevel() ? PuzzleOf(data.LevelData, data.tutorialData, level)
-                                                             : Lot(data.LevelData.GetLevel(level), level).puzzle;
+    const Puzzle puzzle = level <= data.LevelData.MaxLevel()
+                              ? PuzzleOf(data.LevelData, data.tutorialData, level)
+                              : Lot(data.LevelData.GetLevel(level), level).puzzle;
     const auto taps = SolveFairly(puzzle);
     ASSERT_TRUE(taps);
 
@@ -60,6 +61,7 @@ std::vector<int> LevelsToReplay() {
     return levels;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, testing::ValuesIn(LevelsToReplay()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, testing::ValuesIn(LevelsToReplay()),
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -34,8 +34,8 @@ const std::map<int, std::uint32_t> kRetakes{{12, 1}, {18, 1}, {27, 1}, {35, 1}, 
 
 const std::map<int, std::vector<std::string>> kTutorials{
     {1, {"Tap a car to send it to a slot", "Passengers board cars of their colour"}},
-    {2, {"Cars drive the way of their arrow", "A blocked car has to wait its turn"}},
-    {4, {"Match the first passenger's colour", "Only four slots: keep one free!"}},
+    {2, {"Cars follow their arrows", "A blocked car has to wait"}},
+    {4, {"Match the first passenger", "Only four slots: keep one free!"}},
 };
 
 /// The plots of levels 3 to 11, in world units. Their cars are larger, and need wider lanes.
@@ -57,8 +57,8 @@ std::vector<Bay> ByHand(int level) {
     using enum CarType;
     constexpr Vector2 kAhead{0, 1};
     if (level == 1)
-        return {Car(Slot6, {0, 0.5f}, kAhead), Car(Slot4, {-2.6f, 0.5f}, kAhead),
-                Car(Slot4, {2.6f, 0.5f}, kAhead)};
+        return {Car(Slot6, {0, 0.5f}, kAhead), Car(Slot4, {-3.8f, 0.5f}, kAhead),
+                Car(Slot4, {3.8f, 0.5f}, kAhead)};
     if (level == 2)
         return {Car(Slot10, {0, 1.9f}, {1, 0}), Car(Slot4, {-2, -0.75f}, kAhead),
                 Car(Slot4, {0, -0.75f}, kAhead), Car(Slot4, {2, -0.75f}, kAhead),

@@ -78,14 +78,16 @@ std::vector<Vector3> Sort::SortFull(int width, int height) {
     std::vector<Vector3> points;
     for (int i = 0; i < width; ++i)
         for (int j = 0; j < height; ++j)
-            points.push_back(Vector3(float(i) - float(width) / 2, 0, float(j) - float(height) / 2) * kGridSpacing);
+            points.push_back(Vector3(float(i) - float(width) / 2, 0, float(j) - float(height) / 2) *
+                             kGridSpacing);
     std::ranges::stable_sort(points, {}, [](const Vector3& point) { return glm::dot(point, point); });
     return points;
 }
 
 void LevelTool::BuildScene(Node& scene) {
     BuildLevel(scene);
-    scene.AddChild("LevelTool").Add<LevelTool>(Template("Car", CarCtrl::Build), Template("Tunnel", TunnelCtrl::Build));
+    scene.AddChild("LevelTool")
+        .Add<LevelTool>(Template("Car", CarCtrl::Build), Template("Tunnel", TunnelCtrl::Build));
 }
 
 LevelInfo& LevelTool::Record() const {
@@ -131,8 +133,9 @@ void LevelTool::SaveData() {
     for (std::size_t k = 0; k < cars.size(); ++k) {
         const CarCtrl& car = *cars[k];
         record.carModels[k].SetDataFromTool2(car.CarType(), car.DirectionType(), car.Owner().Position(),
-                                             car.GroupCarColor(), car.Owner().Rotation(), *LevelCtrl::Instance(),
-                                             car.IsHideInTunnel(), car.LinkTunnelID(), car.SortInTunnel());
+                                             car.GroupCarColor(), car.Owner().Rotation(),
+                                             *LevelCtrl::Instance(), car.IsHideInTunnel(), car.LinkTunnelID(),
+                                             car.SortInTunnel());
     }
     for (std::size_t k = 0; k < tunnels.size(); ++k) {
         const Node& node = tunnels[k]->Owner();
@@ -164,7 +167,8 @@ void LevelTool::GenColorClient() {
     LevelInfo& record = Record();
     std::vector<ClientModel> clients = record.clientModels;
     const int seatCount = record.CountClientLevel();
-    if (std::ssize(clients) > seatCount) Refuse("There are {} passengers for {} seats", clients.size(), seatCount);
+    if (std::ssize(clients) > seatCount)
+        Refuse("There are {} passengers for {} seats", clients.size(), seatCount);
     clients.resize(std::size_t(seatCount));
 
     SeatPool seats(record);

@@ -50,7 +50,8 @@ LevelInfo ReadDraft(const fs::path& file) {
 
 void RequireLevel(const LevelData& levels, int level) {
     if (level < 1 || level > levels.MaxLevel())
-        throw std::runtime_error(fmt::format("There is no level {}: the last is {}", level, levels.MaxLevel()));
+        throw std::runtime_error(
+            fmt::format("There is no level {}: the last is {}", level, levels.MaxLevel()));
 }
 
 Workshop::ScratchFolder::ScratchFolder() {

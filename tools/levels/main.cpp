@@ -37,7 +37,8 @@ void Solve(const Arguments& arguments) {
     const LevelData levels = ReadLevels(arguments.assets);
     RequireLevel(levels, arguments.level);
     const auto taps = SolveFairly(PuzzleOf(levels, ReadTutorials(arguments.assets), arguments.level));
-    if (!taps) throw std::runtime_error(fmt::format("Level {}: the fair solver does not win it", arguments.level));
+    if (!taps)
+        throw std::runtime_error(fmt::format("Level {}: the fair solver does not win it", arguments.level));
     fmt::print("{}\n", fmt::join(*taps, " "));
 }
 
@@ -57,7 +58,8 @@ void CheckAll(const Arguments& arguments) {
         const LevelInfo& info = levels.data[level - 1];
         fmt::print("Level {:3}: {:2} cars, {} colours, {:3} passengers, careless wins {:3.0f}%{}\n", level,
                    info.carModels.size(), info.groupColorInLevel, info.CountClientLevel(),
-                   100 * CarelessWinRate(PuzzleOf(levels, tutorials, level)), info.isHardLevel ? ", hard" : "");
+                   100 * CarelessWinRate(PuzzleOf(levels, tutorials, level)),
+                   info.isHardLevel ? ", hard" : "");
     }
     if (failed) throw std::runtime_error(fmt::format("{} of {} levels failed", failed, levels.MaxLevel()));
     fmt::print("All {} levels pass\n", levels.MaxLevel());
@@ -73,33 +75,37 @@ void AddToolCommands(CLI::App& line, Arguments& arguments) {
         });
     };
 
-    CLI::App* init = add("InitData", "Puts the cars on a grid, with random groups, types and directions", [&](Workshop& workshop) {
-        LevelTool& tool = workshop.Tool();
-        tool.with = arguments.with;
-        tool.heigt = arguments.heigt;
-        tool.sortDirection = kDirections.at(arguments.sortDirection);
-        tool.InitData();
-        workshop.SaveAsset();
-    });
+    CLI::App* init = add("InitData", "Puts the cars on a grid, with random groups, types and directions",
+                         [&](Workshop& workshop) {
+                             LevelTool& tool = workshop.Tool();
+                             tool.with = arguments.with;
+                             tool.heigt = arguments.heigt;
+                             tool.sortDirection = kDirections.at(arguments.sortDirection);
+                             tool.InitData();
+                             workshop.SaveAsset();
+                         });
     init->add_option("columns", arguments.with)->required()->check(CLI::Range(1, kLongestGridSide));
     init->add_option("rows", arguments.heigt)->required()->check(CLI::Range(1, kLongestGridSide));
-    init->add_option("--directions", arguments.sortDirection, "[Straight]")->check(CLI::IsMember(kDirections));
+    init->add_option("--directions", arguments.sortDirection, "[Straight]")
+        ->check(CLI::IsMember(kDirections));
 
     CLI::App* generate = add("GenLevel", "Builds the level in the scene", [&](Workshop& workshop) {
         workshop.Tool().GenLevel();
-        if (!arguments.file.empty()) Files::WriteAtomically(fs::absolute(arguments.file), ToText(workshop.Tool().Record()));
+        if (!arguments.file.empty())
+            Files::WriteAtomically(fs::absolute(arguments.file), ToText(workshop.Tool().Record()));
         if (!arguments.picture.empty()) workshop.SavePicture(arguments.picture);
     });
     generate->add_option("--file", arguments.file, "Writes the level there, for editing")->type_name("FILE");
     generate->add_option("--picture", arguments.picture, "Saves a picture of the scene")->type_name("PNG");
 
-    CLI::App* save = add("SaveData", "Builds an edited file in the scene, and writes that back", [&](Workshop& workshop) {
-        LevelTool& tool = workshop.Tool();
-        tool.Record() = ReadDraft(arguments.file);
-        tool.GenLevel();
-        tool.SaveData();
-        workshop.SaveAsset();
-    });
+    CLI::App* save =
+        add("SaveData", "Builds an edited file in the scene, and writes that back", [&](Workshop& workshop) {
+            LevelTool& tool = workshop.Tool();
+            tool.Record() = ReadDraft(arguments.file);
+            tool.GenLevel();
+            tool.SaveData();
+            workshop.SaveAsset();
+        });
     save->add_option("file", arguments.file, "As written by GenLevel --file")->required();
     save->add_flag("--new", arguments.isNew, "Adds the level after the last one");
 
@@ -107,7 +113,8 @@ void AddToolCommands(CLI::App& line, Arguments& arguments) {
         workshop.Tool().RemoveLevel();
         workshop.SaveAsset();
     });
-    add("AmountClient", "Tells how many passengers the cars seat", [](Workshop& workshop) { workshop.Tool().AmountClient(); });
+    add("AmountClient", "Tells how many passengers the cars seat",
+        [](Workshop& workshop) { workshop.Tool().AmountClient(); });
     add("GenColorClient", "Deals the passengers' colours to match the seats", [](Workshop& workshop) {
         workshop.Tool().GenColorClient();
         workshop.SaveAsset();
@@ -120,7 +127,8 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App line("Makes, solves and checks Parkora's levels. See docs/levels.md.");
     line.require_subcommand(1)->fallthrough();
-    line.add_option("--assets", arguments.assets, "Where the assets are [beside the program]")->type_name("DIR");
+    line.add_option("--assets", arguments.assets, "Where the assets are [beside the program]")
+        ->type_name("DIR");
     line.add_option("--seed", arguments.seed, "Another number gives other draws [1]")->type_name("N");
     line.add_subcommand("check", "Checks every level")->callback([&] { CheckAll(arguments); });
     line.add_subcommand("solve", "Prints a winning order of car ids")
