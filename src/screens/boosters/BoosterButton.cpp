@@ -15,8 +15,8 @@
 namespace Tovrin::Parkora {
 namespace {
 
-constexpr float kButtonSize = 176;
-constexpr float kButtonPitch = 228;
+constexpr float kButtonSize = 160;
+constexpr float kButtonPitch = 220;
 
 BoosterInfor RowOf(BoosterType type) {
     return GameData::Instance()->BoosterData.GetBoosterFromType(type);

@@ -94,7 +94,7 @@ void BuildGameScene(Node& scene) {
     // Over the popups, which spend and pay them.
     AddCounter<CoinListener>(screen, Ui::At(Ui::Anchor::kTopLeft, {175, -95}, {260, 84}), "coin");
     hud.keyIcon =
-        AddCounter<CollectKeyListener>(screen, Ui::At(Ui::Anchor::kTopRight, {-100, -232}, {160, 72}), "key")
+        AddCounter<CollectKeyListener>(screen, Ui::At(Ui::Anchor::kTopRight, {-86, -232}, {144, 66}), "key")
             .Owner()
             .Find("key");
 }

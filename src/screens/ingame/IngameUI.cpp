@@ -154,7 +154,7 @@ IngameUI& AddIngameUI(Node& hud) {
         .Add<SettingsButton>();
 
     bar.boosterGroup = Ui::AddRect(node, "boosterGroup", At(Anchor::kBottom, {}, {}));
-    Node& row = Ui::AddRect(bar.boosterGroup->Owner(), "Row", At({0, 134}, {})).Owner();
+    Node& row = Ui::AddRect(bar.boosterGroup->Owner(), "Row", At({0, 116}, {})).Owner();
     bar.mainFrame = row;
     AddBoosterButtons(row);
 

@@ -12,10 +12,10 @@ void TutorialUI::OnEnable() {
 
 TutorialUI& AddTutorialUI(Node& hud) {
     auto& tutorial = AddFrame<TutorialUI>(hud);
-    Ui::Image& card = Skin::AddPanel(tutorial.Owner(), "Card", Ui::At({0, 262}, {940, 200}));
+    Ui::Image& card = Skin::AddPanel(tutorial.Owner(), "Card", Ui::At({0, 272}, {960, 176}));
     card.raycastTarget = false;
-    Skin::AddIcon(card.Owner(), "emoji-happy", Ui::At(Ui::Anchor::kLeft, {104, 16}, Vector2(116)));
-    tutorial.decs = Skin::AddBodyText(card.Owner(), "decs", Ui::Stretch(180, 48, 44, 16), "", 50);
+    Skin::AddIcon(card.Owner(), "emoji-happy", Ui::At(Ui::Anchor::kLeft, {96, 16}, Vector2(104)));
+    tutorial.decs = Skin::AddBodyText(card.Owner(), "decs", Ui::Stretch(164, 44, 44, 10), "", 50);
     return tutorial;
 }
 
