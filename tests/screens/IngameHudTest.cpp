@@ -55,6 +55,7 @@ TEST_F(IngameHudTest, AWarningHidesItselfButNotARequestThatReplacedIt) {
     IngameHUD::Instance()->FlashCrossBar("Warning");
     RunFor(1.1);
     IngameHUD::Instance()->ShowCrossBar("Request");
+    Do("back");
     RunFor(3);
     EXPECT_TRUE(ShowsText("Request"));
 }

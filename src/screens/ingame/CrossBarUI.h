@@ -19,6 +19,9 @@ public:
     /// Picks the grey bar or the white one, pulses its text, and then hides the banner.
     void ScaleText(bool isActiveUI);
 
+    /// A request stays until it is met, and a warning goes by itself.
+    bool OnBackKey() override { return true; }
+
 private:
     void ScaleText(Ui::Label& label);
     void PickBar(bool grey);
