@@ -67,6 +67,28 @@ TEST_P(EachBoosterTest, IsUsedFreeThenFromTheStockThenForCoinsThenForAVideo) {
     EXPECT_EQ(State()["coins"], 400);
 }
 
+TEST_P(EachBoosterTest, LeavesALevelOfTunnelCarsWithAKeyWinnable) {
+    std::vector<TestCar> cars;
+    for (int order = 1; order <= 4; ++order)
+        cars.push_back({.group = 1 + order % 2, .z = 3, .tunnel = 1, .order = order});
+    Json level = LevelOf(cars);
+    level["isHardLevel"] = true;
+    WriteLevels(*this, std::vector<Json>(kPlainLevel, level));
+    UserData::SetBoosterAmount(GetParam(), 1);
+    Play();
+
+    TapWhenReady(name);
+    ExpectUse(1);
+    while (!FreeCars().empty() && !HasFailure()) {
+        const int car = FreeCars().front();
+        TapCar(*this, car);
+        RunFor(2);
+        EXPECT_NE(State()["cars"][car]["where"], "lot");
+    }
+    WaitFor("btnNext");
+    EXPECT_EQ(State()["keys"], 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachBoosterTest,
                          testing::Values(BoosterType::Shuffle, BoosterType::Auto_Assign,
                                          BoosterType::Priority_Slot),
@@ -87,7 +109,7 @@ TEST_F(BoosterButtonTest, TooFewCoinsOrAVideoClosedEarlyBuyNothingAndTheExactPri
     TapWhenReady("bntBuyBooster");
     EXPECT_EQ(State()["coins"], 0);
     EXPECT_THAT(Story(), testing::IsSupersetOf({"click auto_assign", "click auto_assign_buy_coin",
-                                                             "click auto_assign_buy_ad", "use Auto_Assign"}));
+                                                "click auto_assign_buy_ad", "use Auto_Assign"}));
 }
 
 TEST_F(BoosterButtonTest, WithoutAVideoThePopupStaysAndCanBeLeft) {

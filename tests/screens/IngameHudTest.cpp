@@ -91,7 +91,8 @@ TEST_F(IngameHudTest, AWinBehindTheSettingsLeavesOnlyTheWinScreenWhateverTheBack
     TapWhenReady("SettingsButton");
     LevelCtrl::Instance()->WinLevel();
     RunFor(1.4);
-    EXPECT_THAT(Ui::VisibleTexts(), testing::Not(testing::Contains(testing::AnyOf("Request", "Settings", "Next"))));
+    EXPECT_THAT(Ui::VisibleTexts(),
+                testing::Not(testing::Contains(testing::AnyOf("Request", "Settings", "Next"))));
     RunFor(0.2);
     IngameHUD::Instance()->ShowCrossBar("Late");
     for (int press = 0; press < 30; ++press)
@@ -230,9 +231,11 @@ TEST_F(WinTest, ThePointerSweepsThereAndBack) {
     for (int frame = 0; frame < 300; ++frame) {
         RunFrames();
         for (const std::string& text : Ui::VisibleTexts())
-            if (text.starts_with("Claim") && (captions.empty() || captions.back() != text)) captions.push_back(text);
+            if (text.starts_with("Claim") && (captions.empty() || captions.back() != text))
+                captions.push_back(text);
     }
-    EXPECT_THAT(captions, testing::ElementsAre("Claim x1.5", "Claim x2", "Claim x3", "Claim x2", "Claim x1.5"));
+    EXPECT_THAT(captions,
+                testing::ElementsAre("Claim x1.5", "Claim x2", "Claim x3", "Claim x2", "Claim x1.5"));
 }
 
 TEST_F(WinTest, AVideoPaysTheMultiplierThatWasPickedBeforeIt) {

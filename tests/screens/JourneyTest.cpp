@@ -55,14 +55,15 @@ TEST_F(JourneyTest, FromTheFirstLaunchThroughWinsAndLossesAndBackAfterARestart) 
         "screen Ingame", "start_level_1", "popup tutorial_popup", "win_level_1", "screen Win",
         "click x2coin_free",
         // Level 2
-        "screen Ingame", "start_level_2", "screen Lose", "popup out_of_space_popup", "click out_of_space_coin",
-        "screen Ingame", "win_level_2", "screen Win", "click next_level",
+        "screen Ingame", "start_level_2", "screen Lose", "popup out_of_space_popup",
+        "click out_of_space_coin", "screen Ingame", "win_level_2", "screen Win", "click next_level",
         // Level 3
         "screen Ingame", "start_level_3", "screen Lose", "popup out_of_space_popup", "screen Ingame",
         "win_level_3", "screen Win", "click next_level",
         // Level 4
-        "screen Ingame", "start_level_4", "popup setting_ingame_popup", "click setting_ingame", "screen Ingame",
-        "screen Lose", "popup out_of_space_popup", "click out_of_space_quit", "lose_level_4", "screen Home"};
+        "screen Ingame", "start_level_4", "popup setting_ingame_popup", "click setting_ingame",
+        "screen Ingame", "screen Lose", "popup out_of_space_popup", "click out_of_space_quit", "lose_level_4",
+        "screen Home"};
     EXPECT_EQ(Story(), expected);
 
     Restart();

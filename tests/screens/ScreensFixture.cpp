@@ -60,7 +60,8 @@ void ScreensFixture::WaitForLevel(int level) {
         const Ref<LevelCtrl> running = Scenes::Find<LevelCtrl>();
         return running && running->GetLevel() == level && running->IsPlayLevel() &&
                !Transition::Instance()->IsShowing();
-    })) << "level " << level;
+    })) << "level "
+        << level;
 }
 
 void ScreensFixture::WaitForHome() {
@@ -87,9 +88,8 @@ void ScreensFixture::Win() {
     const Json cars = State()["cars"];
     for (int id = int(cars.size()) - 1; id >= 0; --id) {
         if (cars[id]["where"] != "lot") continue;
-        ASSERT_TRUE(RunUntil([] {
-            return LevelCtrl::Instance()->CanTouch() && !LevelCtrl::Instance()->UsesingBooster();
-        }));
+        ASSERT_TRUE(RunUntil(
+            [] { return LevelCtrl::Instance()->CanTouch() && !LevelCtrl::Instance()->UsesingBooster(); }));
         TapCars({id});
     }
     WaitFor("btnNext");
