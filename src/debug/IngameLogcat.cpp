@@ -82,7 +82,8 @@ void IngameLogcat::Build(Node& node) {
     console.logItem = Template("LogItem", LogItem::Build);
 
     Ui::Button& open = WithEffect(Skin::AddRoundButton(
-        node, "triggerShowButton", At(kTop, {190, -78}, Vector2(110)), Palette::kGreyTone, "bubble"));
+        node, "triggerShowButton", At(Ui::Anchor::kRight, {-80, -480}, Vector2(Skin::kTouchSize)),
+        Palette::kGreyTone, "bubble"));
     console.triggerShowButton = open.Owner();
     open.Owner().SetActive(false);
 

@@ -8,6 +8,7 @@
 #include "art/Models.h"
 #include "debug/TestLook.h"
 #include "engine/host/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "player/UserData.h"
 #include "shell/SafeArea.h"
 #include "shell/Transition.h"
@@ -186,6 +187,9 @@ Node& AddNativeBillboard(Node& scene) {
     Art::AddModel(
         board, "Post",
         Art::MeshBuilder().Paint(Palette::kNavy).At({0, -0.7f, 0}).Box({0.2f, 0.75f, 0.2f}, 0.08f).Build());
+    Node& face = Ui::AddWorldCanvas(board, "Face", {0, 0.7f, -0.14f}, Ui::Canvas::Space::World).Owner();
+    view.headText = Skin::AddLabel(face, "Head", At({0, 22}, {220, 56}), "Native ad", 40);
+    view.bodyText = Skin::AddLabel(face, "Body", At({0, -28}, {220, 40}), "in the world", 26);
     board.SetActive(false);
     return board;
 }

@@ -27,7 +27,7 @@ constexpr float kFillSeconds = 1.5f;
 
 class DemoPage : public Page {};
 
-enum class DemoStep { TapButton, TapCar };
+enum class DemoStep { TapButton, TapObject };
 struct DemoStepDone {};
 
 void Toast(std::string message) {
@@ -41,26 +41,27 @@ DemoPage& AddPage(Node& canvas, std::string name) {
     return page;
 }
 
-/// A car that turns, and a column that fills and drains on a timer. Answers the car's body.
+/// A car that turns, a column that fills and drains on a timer, and a ball, which it answers.
 MeshRenderer& AddExhibits(Node& stage) {
-    Node& car = stage.AddChild("Car", {-0.7f, 0, -4.6f});
-    car.SetLocalScale(0.8f);
-    car.SetLocalEuler({0, 50, 0});
-    car.Add<Rotator>().speed = {0, 0.3f, 0};
-    MeshRenderer& body = Art::AddModel(car, "Body", Art::ClosedCarMesh(Art::CarSize::Small));
-    body.LastMaterial().mainTexture = Art::PaintTexture(0);
-    Art::AddShadow(car, Art::CarShadowMesh(Art::CarSize::Small));
+    Node& car = Art::AddCar(stage, Art::CarSize::Small, 0);
+    car.SetLocalPosition({-1.5f, 0, -3.6f});
+    car.SetLocalScale(0.7f);
+    car.Add<Rotator>().speed = {0, 0.5f, 0};
+
+    MeshRenderer& ball =
+        Art::AddModel(stage, "Ball", Art::MeshBuilder().Paint(Palette::kPink).Ball(0.45f, 6).Build());
+    ball.Owner().SetLocalPosition({0.35f, 0.45f, -3.6f});
 
     const MeshPtr shape = Art::MeshBuilder().Paint(Palette::kBlue).Box({0.7f, 1.5f, 0.7f}, 0.3f, 4).Build();
     Node& column = Art::AddModel(stage, "Column", shape, Shader::Fill).Owner();
-    column.SetLocalPosition({1.4f, 0, -4.9f});
+    column.SetLocalPosition({1.8f, 0, -3.6f});
     auto& fill = column.Add<FillAmount3D>();
     fill.startAmount = 0.2f;
     auto& timer = column.Add<Callback>();
     timer.loopDuration = kFillSeconds;
     timer.callback.Connect(
         fill, [&fill] { fill.DoFillAmount(fill.CurrentAmount() < 0.6f ? 1 : 0.2f, kFillSeconds); });
-    return body;
+    return ball;
 }
 
 void ShowMask2D(Ui::Button& target) {
@@ -69,12 +70,12 @@ void ShowMask2D(Ui::Button& target) {
 }
 
 void ShowMask3D(MeshRenderer& target) {
-    TutorialSystem::Instance()->RunStep<DemoStep, DemoStepDone>(DemoStep::TapCar);
+    TutorialSystem::Instance()->RunStep<DemoStep, DemoStepDone>(DemoStep::TapObject);
     TutorialManager3D::Instance()->RunStep<DemoStep, DemoStepDone>(
         target, [] { Dispatch<DemoStepDone>(); }, [] { Toast("Step completed"); });
 }
 
-void AddExtras(Node& canvas, Node& screen, MeshRenderer& car, Action goBack) {
+void AddExtras(Node& canvas, Node& screen, MeshRenderer& exhibit, Action goBack) {
     AddHeading(screen, "Extras");
     AddTestButton(screen, At(Anchor::kTopRight, {-145, -90}, {230, Skin::kTouchSize}),
                   {"btnBack", "Back", std::move(goBack), Palette::kGoldTone});
@@ -97,7 +98,7 @@ void AddExtras(Node& canvas, Node& screen, MeshRenderer& car, Action goBack) {
     const auto target = [&screen]() -> Ui::Button& { return *screen.Find("ShowNotice")->Get<Ui::Button>(); };
     AddButtonGrid(screen, 190, 1020, 3,
                   {{"Mask2D", "2D mask", [target] { ShowMask2D(target()); }, Palette::kPurpleTone},
-                   {"Mask3D", "3D mask", [&car] { ShowMask3D(car); }, Palette::kPurpleTone},
+                   {"Mask3D", "3D mask", [&exhibit] { ShowMask3D(exhibit); }, Palette::kPurpleTone},
                    {"MaskPanel", "Panel mask", [&panelMask, target] { panelMask.ShowMask(target()); },
                     Palette::kPurpleTone},
                    {"ShowLoseUI", "Lose screen", [&lose] { lose.Show(true, {}); }},

@@ -1,6 +1,7 @@
 #include "debug/TestLook.h"
 
 #include "art/Scenery.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,11 +12,14 @@ namespace Anchor = Ui::Anchor;
 
 constexpr float kGap = kRowPitch - Skin::kTouchSize;
 constexpr float kCaptionSize = 46;
+constexpr float kHalfViewWidth = 2.8f;
 
 Node& AddTestCanvas(Node& scene) {
     Node& camera = scene.AddChild("Camera", {0, 10, -17.32f});
     camera.LookAt({});
-    camera.Add<Camera>().SetBackground(Art::Scenery::kGrass);
+    auto& view = camera.Add<Camera>();
+    view.SetBackground(Art::Scenery::kGrass);
+    view.SetOrthographicSize(kHalfViewWidth * Screen::Size().y / Screen::Size().x);
     return Ui::MakeCanvas(scene.AddChild("Canvas")).Owner();
 }
 
