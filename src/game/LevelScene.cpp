@@ -27,9 +27,9 @@ constexpr Vector3 kSign{-5.4f, 0, 17.3f};
 constexpr Vector3 kKeyHome{-7.2f, 1.2f, 17.3f};
 constexpr Vector3 kPlaneStart{13, 6, -8};
 
-/// Bay 0 is the priority slot.
+/// Bay 0 is the priority slot. The row just fits the narrowest screen.
 Vector3 Bay(int index) {
-    return {-6.45f + 2.12f * float(index), 0, 13.6f};
+    return {-6 + 2 * float(index), 0, 13.6f};
 }
 
 /// From the tail: eight places down the screen, then twelve along the slots to the head.

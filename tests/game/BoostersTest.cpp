@@ -100,7 +100,7 @@ TEST_F(Plane, LiftsAnyCarIntoItsOwnSlotAndFillsIt) {
     TapCars({0});
     usedAt = Time::Now();
     EXPECT_NEAR(SecondsUntil([&] { return Car(0).CurrentCountService() > 0; }), 4, kFewFrames);
-    EXPECT_LT(glm::distance(Car(0).Owner().Position(), {-6.45f, 0, 13.6f}), 1e-3f);
+    EXPECT_LT(glm::distance(Car(0).Owner().Position(), {-6, 0, 13.6f}), 1e-3f);
     EXPECT_EQ(Where(1), "lot");
     EXPECT_NEAR(SecondsUntilFree(), 5.9, kFewFrames);
 
