@@ -32,9 +32,10 @@ MeshRenderer& AddModel(Node& parent, std::string name, MeshPtr mesh, Shader shad
 
 MeshPtr ShadowMesh(Vector2 size, float radius) {
     return CachedMesh(fmt::format("Shadow {} {} {}", size.x, size.y, radius), [&](MeshBuilder& mesh) {
-        mesh.Paint(kShadowColor)
-            .At({0, 0.02f, 0})
-            .Blot(size, radius, std::min(radius * 0.5f, 0.16f), size.x == size.y ? 2 : 1);
+        // The rounder and larger it is, the more its corners would show.
+        const int cornerSteps = radius > 1 ? 6 : size.x == size.y ? 2 : 1;
+        const float blur = radius > 1 ? radius * 0.4f : std::min(radius * 0.5f, 0.16f);
+        mesh.Paint(kShadowColor).At({0, 0.02f, 0}).Blot(size, radius, blur, cornerSteps);
     });
 }
 
