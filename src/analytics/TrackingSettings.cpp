@@ -1,11 +1,14 @@
 #include "analytics/TrackingSettings.h"
 
+#include "analytics/KorvaneTrackingEvent.h"
+
 namespace Zor::Api::Analytics {
 namespace {
 
 std::shared_ptr<CustomService> MakeCustomService(const JsonField& type) {
     const auto name = type.As<std::string>();
     if (name == TypeName<CustomService>()) return std::make_shared<CustomService>();
+    if (name == TypeName<KorvaneTrackingEvent>()) return std::make_shared<KorvaneTrackingEvent>();
     type.Fail("names no custom service");
 }
 

@@ -51,6 +51,9 @@ Settings Merged(Settings settings, const JsonField& json) {
 
     json["publisher"]["warehouseUrl"].Optional(settings.publisher.warehouseUrl);
     json["publisher"]["abTestUrl"].Optional(settings.publisher.abTestUrl);
+    json["publisher"]["probeUrls"]["fa"].Optional(settings.publisher.probeUrls.persian);
+    json["publisher"]["probeUrls"]["zh"].Optional(settings.publisher.probeUrls.chinese);
+    json["publisher"]["probeUrls"]["other"].Optional(settings.publisher.probeUrls.other);
 
     json["device"]["advertisingId"].Optional(settings.device.advertisingId);
     json["device"]["androidId"].Optional(settings.device.androidId);

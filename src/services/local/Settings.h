@@ -35,6 +35,12 @@ struct Settings {
     struct Publisher {
         std::string warehouseUrl;
         std::string abTestUrl;
+        /// The whole addresses that the connectivity probe tries, by the user's language.
+        struct ProbeUrls {
+            std::string persian;
+            std::string chinese;
+            std::string other;
+        } probeUrls;
     } publisher;
 
     /// Each takes the place of the made-up id, unless it is empty.
