@@ -41,22 +41,25 @@ void KorvaneTrackingEvent::LogLevelEnd(int lv, bool win, bool retry, double dura
     using enum Korvane::LevelStatus;
     const auto status = retry ? (win ? ReplayPass : ReplayFail) : (win ? Pass : Fail);
     const Korvane::Duration span(std::trunc(durations * kTicksPerSecond) / kTicksPerSecond);
-    Logs::Log(fmt::format("[Korvane.KLevelLog] lv={}, status={}, durationorigin={}, timelog={}", lv, NameOf(status),
-                          durations, span.count()));
+    Logs::Log(fmt::format("[Korvane.KLevelLog] lv={}, status={}, durationorigin={}, timelog={}", lv,
+                          NameOf(status), durations, span.count()));
     if (!ZorConfig::IsEditor()) Korvane::KLevelLog(lv, "", status, span).Send();
 }
 
-void KorvaneTrackingEvent::LogAds(AdSlotFormat adFormat, const std::string& placement, const std::string& adPrecision,
-                                  const std::string& adCountry, double adRev, const std::string& adNetwork,
-                                  const std::string& adMediation, std::optional<double> adLtv) {
+void KorvaneTrackingEvent::LogAds(AdSlotFormat adFormat, const std::string& placement,
+                                  const std::string& adPrecision, const std::string& adCountry, double adRev,
+                                  const std::string& adNetwork, const std::string& adMediation,
+                                  std::optional<double> adLtv) {
     const std::optional<AdType> type = AdTypeOf(adFormat);
     if (!type) return Logs::LogError("[Korvane.KAdLog] No adType match with format=" + ToString(adFormat));
 
     const int level = UserData::CurrentLevel();
-    Logs::Log(fmt::format("[Korvane.KAdLog] lv={}, adType={}, placement={}, adNetwork={}, mediation={}, adRev={}",
-                          level, NameOf(*type), placement, adNetwork, adMediation, adRev));
+    Logs::Log(
+        fmt::format("[Korvane.KAdLog] lv={}, adType={}, placement={}, adNetwork={}, mediation={}, adRev={}",
+                    level, NameOf(*type), placement, adNetwork, adMediation, adRev));
     if (ZorConfig::IsEditor()) return;
-    Korvane::KAdLog(*type, placement, adPrecision, adCountry, adRev, adNetwork, adMediation, level, adLtv).Send();
+    Korvane::KAdLog(*type, placement, adPrecision, adCountry, adRev, adNetwork, adMediation, level, adLtv)
+        .Send();
 }
 
 void KorvaneTrackingEvent::LogIap(const std::string& productId, const std::string& localizePrice,
@@ -67,7 +70,8 @@ void KorvaneTrackingEvent::LogIap(const std::string& productId, const std::strin
     Korvane::KInAppLog(productId, price, isoCurrencyCode, placement, UserData::CurrentLevel()).Send();
 }
 
-void KorvaneTrackingEvent::LogUserProperty(const std::string& propertyName, const std::string& propertyValue) {
+void KorvaneTrackingEvent::LogUserProperty(const std::string& propertyName,
+                                           const std::string& propertyValue) {
     Korvane::KPropertyLog(propertyName, propertyValue, 0).Send();
 }
 

@@ -20,8 +20,9 @@ public:
     void LogAds(AdSlotFormat adFormat, const std::string& placement, const std::string& adPrecision,
                 const std::string& adCountry, double adRev, const std::string& adNetwork,
                 const std::string& adMediation, std::optional<double> adLtv) override;
-    void LogIap(const std::string& productId, const std::string& localizePrice, const std::string& isoCurrencyCode,
-                const std::string& placement, const std::string& transactionId) override;
+    void LogIap(const std::string& productId, const std::string& localizePrice,
+                const std::string& isoCurrencyCode, const std::string& placement,
+                const std::string& transactionId) override;
     void LogUserProperty(const std::string& propertyName, const std::string& propertyValue) override;
 
 private:

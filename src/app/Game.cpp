@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
+#include "analytics/KorvaneTrackingEvent.h"
 #include "app/Bootstrap.h"
 #include "debug/Cheats.h"
 #include "debug/DebugScenes.h"
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/LevelScene.h"
+#include "korvane/Korvane.h"
 #include "screens/home/HomeHUD.h"
 #include "screens/ingame/IngameHUD.h"
 #include "shell/InternetChecking.h"
@@ -32,6 +34,9 @@ void RegisterGame() {
     Tovrin::Parkora::RegisterGameResources();
     Zor::RegisterShellResources();
 
+    Korvane::RegisterSdk();
+    Runtime::AddStartupHook(StartupStage::BeforeSplashScreen,
+                            Zor::Api::Analytics::KorvaneTrackingEvent::OnBeforeSplashScreen);
     Runtime::AddStartupHook(StartupStage::BeforeFirstScene, Zor::Bootstrap::OnBeforeFirstScene);
     Runtime::AddStartupHook(StartupStage::BeforeFirstScene, Zor::InternetChecking::OnBeforeFirstScene);
 

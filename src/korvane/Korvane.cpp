@@ -29,8 +29,9 @@ void RegisterSdk() {
     // Ahead of the first scene, which may build messages as it wakes; they carry the install day.
     Runtime::AddStartupHook(BeforeFirstScene, KPlayerInfoRepo::Init);
     Runtime::AddStartupHook(BeforeFirstScene, KorvaneMain::Init);
-    for (const auto hook : {CorePopupForceUpdate::Init, KThreadService::Init, KAction::InitKAction,
-                            PlayTimeCheckService::Init, RetentionCheckService::Init, AnalyticConfigs::AssignEvent})
+    for (const auto hook :
+         {CorePopupForceUpdate::Init, KThreadService::Init, KAction::InitKAction, PlayTimeCheckService::Init,
+          RetentionCheckService::Init, AnalyticConfigs::AssignEvent})
         Runtime::AddStartupHook(AfterFirstScene, hook);
 }
 

@@ -10,16 +10,37 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
 
-constexpr std::pair<int, const char*> kStatusNames[] = {
-    {300, "MultipleChoices"}, {301, "MovedPermanently"}, {302, "Found"}, {303, "SeeOther"},
-    {304, "NotModified"}, {307, "TemporaryRedirect"}, {308, "PermanentRedirect"}, {400, "BadRequest"},
-    {401, "Unauthorized"}, {402, "PaymentRequired"}, {403, "Forbidden"}, {404, "NotFound"},
-    {405, "MethodNotAllowed"}, {406, "NotAcceptable"}, {407, "ProxyAuthenticationRequired"},
-    {408, "RequestTimeout"}, {409, "Conflict"}, {410, "Gone"}, {411, "LengthRequired"},
-    {412, "PreconditionFailed"}, {413, "RequestEntityTooLarge"}, {414, "RequestUriTooLong"},
-    {415, "UnsupportedMediaType"}, {422, "UnprocessableEntity"}, {429, "TooManyRequests"},
-    {500, "InternalServerError"}, {501, "NotImplemented"}, {502, "BadGateway"},
-    {503, "ServiceUnavailable"}, {504, "GatewayTimeout"}, {505, "HttpVersionNotSupported"}};
+constexpr std::pair<int, const char*> kStatusNames[] = {{300, "MultipleChoices"},
+                                                        {301, "MovedPermanently"},
+                                                        {302, "Found"},
+                                                        {303, "SeeOther"},
+                                                        {304, "NotModified"},
+                                                        {307, "TemporaryRedirect"},
+                                                        {308, "PermanentRedirect"},
+                                                        {400, "BadRequest"},
+                                                        {401, "Unauthorized"},
+                                                        {402, "PaymentRequired"},
+                                                        {403, "Forbidden"},
+                                                        {404, "NotFound"},
+                                                        {405, "MethodNotAllowed"},
+                                                        {406, "NotAcceptable"},
+                                                        {407, "ProxyAuthenticationRequired"},
+                                                        {408, "RequestTimeout"},
+                                                        {409, "Conflict"},
+                                                        {410, "Gone"},
+                                                        {411, "LengthRequired"},
+                                                        {412, "PreconditionFailed"},
+                                                        {413, "RequestEntityTooLarge"},
+                                                        {414, "RequestUriTooLong"},
+                                                        {415, "UnsupportedMediaType"},
+                                                        {422, "UnprocessableEntity"},
+                                                        {429, "TooManyRequests"},
+                                                        {500, "InternalServerError"},
+                                                        {501, "NotImplemented"},
+                                                        {502, "BadGateway"},
+                                                        {503, "ServiceUnavailable"},
+                                                        {504, "GatewayTimeout"},
+                                                        {505, "HttpVersionNotSupported"}};
 
 template <class T, auto kFree>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(kFree), kFree>>;
@@ -67,7 +88,8 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        if (const CURLcode code = curl_easy_setopt(easy.get(), option, value)) throw Error(curl_easy_strerror(code));
+        if (const CURLcode code = curl_easy_setopt(easy.get(), option, value))
+            throw Error(curl_easy_strerror(code));
     }
 
     static void Check(CURLMcode code) {
@@ -132,7 +154,8 @@ private:
 } // namespace
 
 Response Send(const Request& request, std::stop_token stop) {
-    if (request.url.find("://") == std::string::npos) throw Error("'" + request.url + "' is not an absolute address");
+    if (request.url.find("://") == std::string::npos)
+        throw Error("'" + request.url + "' is not an absolute address");
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) throw Error(curl_easy_strerror(started));
     return Transfer(request).Run(stop);

@@ -21,7 +21,8 @@ void Workers::Run(Action work) {
     std::scoped_lock lock(mutex);
     if (closed) return;
     waiting.push_back(std::move(work));
-    if (busy + waiting.size() > pool.size() && pool.size() < kMaxPoolThreads) pool.emplace_back([this] { Serve(); });
+    if (busy + waiting.size() > pool.size() && pool.size() < kMaxPoolThreads)
+        pool.emplace_back([this] { Serve(); });
     added.notify_one();
 }
 

@@ -43,7 +43,8 @@ Json Properties() {
         {"inAppMax", Encode(inApp.max)},
         {"inAppTotal", Encode(inApp.total)},
         {"inAppCurrency", Encode(inApp.isoCurrencyCode)},
-        {"retentionDay", KTime::DateSinceEpoch(KTime::CurrentTimeMillis()) - KTime::DateSinceEpoch(FirstLogInMillis())},
+        {"retentionDay",
+         KTime::DateSinceEpoch(KTime::CurrentTimeMillis()) - KTime::DateSinceEpoch(FirstLogInMillis())},
     };
     properties.update(SelfDefine::Properties());
     return properties;
@@ -85,7 +86,8 @@ ConfigResponse ConfigResponse::FromJson(const Json& json) {
 
     if (response.abTestingFields) {
         std::set<std::string> seen;
-        std::erase_if(*response.abTestingFields, [&](const std::string& name) { return !seen.insert(name).second; });
+        std::erase_if(*response.abTestingFields,
+                      [&](const std::string& name) { return !seen.insert(name).second; });
         JsonUtil::Expect(seen.size() <= kMaxTestedKeys, "fewer keys under test");
     }
     return response;
@@ -95,7 +97,8 @@ std::shared_ptr<const ConfigResponse> KConfigRepo::Response() {
     Current& current = PerRun<Current>();
     std::scoped_lock lock(current.mutex);
     if (!current.response)
-        current.response = std::make_shared<ConfigResponse>(KDataPool::Instance().GetOrSet(Config, ConfigResponse()));
+        current.response =
+            std::make_shared<ConfigResponse>(KDataPool::Instance().GetOrSet(Config, ConfigResponse()));
     return current.response;
 }
 

@@ -17,7 +17,9 @@ struct ConfigResponse {
 
     Json Configs() const { return configs.is_null() ? Json::object() : configs; }
     Flags CampaignMeta() const { return campaignMeta.value_or(Flags()); }
-    std::vector<std::string> AbTestingField() const { return abTestingFields.value_or(std::vector<std::string>()); }
+    std::vector<std::string> AbTestingField() const {
+        return abTestingFields.value_or(std::vector<std::string>());
+    }
 
     Json NonTestConfigs() const;
     /// Null for a key under test that has no value.

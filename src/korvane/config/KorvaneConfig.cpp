@@ -23,7 +23,8 @@ struct State {
 template <class T>
 void ConfigValues::Read(const std::string& key, T& field) const {
     if (Attempt([&] { JsonUtil::Read(configs, key, field); }))
-        Engine::Log::Error("[KorvaneConfig] The value of " + key + " has the wrong type; its default is used");
+        Engine::Log::Error("[KorvaneConfig] The value of " + key +
+                           " has the wrong type; its default is used");
 }
 
 template void ConfigValues::Read(const std::string&, bool&) const;
@@ -63,8 +64,8 @@ Text KorvaneConfig::RunningAbTesting() {
     return KConfigRepo::Response()->runningAbTesting;
 }
 
-std::shared_ptr<const KorvaneConfig> KorvaneConfig::Cached(
-    std::type_index type, const std::function<std::shared_ptr<KorvaneConfig>()>& make) {
+std::shared_ptr<const KorvaneConfig>
+KorvaneConfig::Cached(std::type_index type, const std::function<std::shared_ptr<KorvaneConfig>()>& make) {
     const auto build = [&] {
         const std::shared_ptr<KorvaneConfig> config = make();
         config->Read(ConfigValues(KConfigRepo::Response()->Configs()));

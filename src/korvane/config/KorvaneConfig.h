@@ -54,8 +54,8 @@ public:
 private:
     virtual void Read(const ConfigValues& values) = 0;
 
-    static std::shared_ptr<const KorvaneConfig> Cached(std::type_index type,
-                                                       const std::function<std::shared_ptr<KorvaneConfig>()>& make);
+    static std::shared_ptr<const KorvaneConfig>
+    Cached(std::type_index type, const std::function<std::shared_ptr<KorvaneConfig>()>& make);
 };
 
 class AnalyticConfig : public KorvaneConfig {

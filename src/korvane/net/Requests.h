@@ -14,7 +14,8 @@ namespace Korvane {
 class HttpRequest : public StartActionOf<Text> {
 public:
     /// The usual request: posts `json` and gives a body that is not empty, or throws.
-    static std::string Post(std::string url, std::string json, std::chrono::milliseconds timeout = kDefaultTimeout);
+    static std::string Post(std::string url, std::string json,
+                            std::chrono::milliseconds timeout = kDefaultTimeout);
 
     void Invoke() override;
 

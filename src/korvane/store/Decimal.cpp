@@ -9,7 +9,8 @@
 namespace Korvane {
 namespace {
 
-using Exact = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<64>, boost::multiprecision::et_off>;
+using Exact =
+    boost::multiprecision::number<boost::multiprecision::cpp_dec_float<64>, boost::multiprecision::et_off>;
 
 constexpr int kPlaces = 28;
 constexpr double kLimit = 1e29;

@@ -32,7 +32,8 @@ inline constexpr bool kIsOptional<std::optional<T>> = true;
 
 template <class T>
 Json Encode(const T& value) {
-    if constexpr (std::is_same_v<T, Json> || std::is_arithmetic_v<T> || std::is_convertible_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, Json> || std::is_arithmetic_v<T> ||
+                  std::is_convertible_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_same_v<T, Decimal>) {
         return Number(value.ToString());
@@ -62,8 +63,9 @@ T Decode(const Json& json) {
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return json.get<T>();
     } else if constexpr (std::is_integral_v<T>) {
-        Expect(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                         : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()),
+        Expect(json.is_number_unsigned()
+                   ? std::in_range<T>(json.get<std::uint64_t>())
+                   : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()),
                "a whole number in range");
         return json.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {

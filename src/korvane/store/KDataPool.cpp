@@ -36,7 +36,8 @@ KDataPool::KDataPool() : file(kDataFile), cache(Load(file)) {}
 
 void KDataPool::SaveData() {
     std::scoped_lock lock(fileMutex);
-    file.Save(nlohmann::json(cache.Snapshot()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    file.Save(
+        nlohmann::json(cache.Snapshot()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 } // namespace Korvane

@@ -19,7 +19,8 @@ const std::filesystem::path& KFile::PersistentDataPath() {
 }
 
 std::filesystem::path KFile::GetFilePath() const {
-    const auto path = PersistentDataPath() / "data" / (fileName.ends_with(".txt") ? fileName : fileName + ".txt");
+    const auto path =
+        PersistentDataPath() / "data" / (fileName.ends_with(".txt") ? fileName : fileName + ".txt");
     std::filesystem::create_directories(path.parent_path());
     return path;
 }

@@ -192,7 +192,8 @@ InAppData InApp::InAppLtv() {
 
 void InApp::Update(const Decimal& amount, const std::string& isoCountryCode) {
     Store().Compute<Revenues>(kInAppLtvKey, [&](bool, Revenues revenues) {
-        revenues.emplace(isoCountryCode, InAppData{.isoCurrencyCode = isoCountryCode}).first->second.Update(amount);
+        revenues.emplace(isoCountryCode, InAppData{.isoCurrencyCode = isoCountryCode})
+            .first->second.Update(amount);
         return revenues;
     });
 }

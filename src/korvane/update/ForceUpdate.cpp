@@ -36,7 +36,8 @@ std::vector<std::optional<int>> PartsOf(std::string_view version) {
 bool IsStoreAddress(std::string address) {
     for (char& letter : address)
         letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    return address.starts_with("market://") || address.starts_with("https://") || address.starts_with("http://");
+    return address.starts_with("market://") || address.starts_with("https://") ||
+           address.starts_with("http://");
 }
 
 /// Springs its node open, and turns `rays` behind the picture.
@@ -48,7 +49,10 @@ private:
     void Start() override {
         Owner().SetLocalScale(0.6f);
         Tweens::Scale(Owner(), 1, 0.35f).SetEase(Ease::OutBack).SetRealTime();
-        Tweens::LocalRotateBy(*rays, {0, 0, -360}, 24).SetEase(Ease::Linear).SetLoops(Tween::kForever).SetRealTime();
+        Tweens::LocalRotateBy(*rays, {0, 0, -360}, 24)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::kForever)
+            .SetRealTime();
     }
 
     Ref<Node> rays;
@@ -66,7 +70,8 @@ void ForceUpdateConfig::Read(const ConfigValues& values) {
 }
 
 void CorePopupForceUpdate::Init() {
-    KorvaneMain::OnInitComplete().Subscribe([] { KGameObj::Instance().AddIfNotExist<CorePopupForceUpdate>(); });
+    KorvaneMain::OnInitComplete().Subscribe(
+        [] { KGameObj::Instance().AddIfNotExist<CorePopupForceUpdate>(); });
 }
 
 int CorePopupForceUpdate::CompareVersion(std::string_view first, std::string_view second) {
@@ -81,7 +86,9 @@ int CorePopupForceUpdate::CompareVersion(std::string_view first, std::string_vie
 
 void CorePopupForceUpdate::Awake() {
     const auto config = KorvaneConfig::Instance<ForceUpdateConfig>();
-    const auto isNewer = [](const std::string& version) { return CompareVersion(version, Application::Version()) == 1; };
+    const auto isNewer = [](const std::string& version) {
+        return CompareVersion(version, Application::Version()) == 1;
+    };
     const bool required = isNewer(config->k_core_popupUpdate_minVersion_android);
     if (!required && !isNewer(config->k_core_popupUpdate_targetVersion_android)) return;
 
@@ -113,14 +120,16 @@ void KorvanePopupForceUpdate::Build(Node& node) {
     Skin::AddIcon(well, "car", At({}, Vector2(290)));
     Skin::AddIcon(well, "sparkle", At({-240, 80}, Vector2(110)));
     Skin::AddIcon(well, "sparkle", At({245, -70}, Vector2(80)));
-    popup.textTitle = Skin::AddBodyText(panel, "textTitle", At({0, -130}, {780, 150}), "A new version is ready!", 56);
+    popup.textTitle =
+        Skin::AddBodyText(panel, "textTitle", At({0, -130}, {780, 150}), "A new version is ready!", 56);
 
     constexpr float kButtonHeight = 170;
     const auto addGroup = [&](const char* name) -> Node& {
         return Ui::AddRect(panel, name, At({0, -320}, {800, kButtonHeight})).Owner();
     };
     const auto addButton = [&](Node& group, const char* name, float x, float width, const Palette::Tone& tone,
-                               const char* caption, void (KorvanePopupForceUpdate::*handler)()) -> Ui::Label& {
+                               const char* caption,
+                               void (KorvanePopupForceUpdate::*handler)()) -> Ui::Label& {
         Ui::Button& button = Skin::AddButton(group, name, At({x, 0}, {width, kButtonHeight}), tone, caption);
         button.onClick.Connect(popup, [&popup, handler] { (popup.*handler)(); });
         return Skin::CaptionOf(button);
@@ -128,10 +137,13 @@ void KorvanePopupForceUpdate::Build(Node& node) {
     constexpr auto kUpdate = &KorvanePopupForceUpdate::ButtonUpdate;
     constexpr auto kCancel = &KorvanePopupForceUpdate::ButtonCancel;
     popup.groupOkCancel = addGroup("groupOkCancel");
-    popup.textCancel = addButton(*popup.groupOkCancel, "ButtonCancel", -230, 330, Palette::kGreyTone, "Later", kCancel);
-    popup.textUpdate = addButton(*popup.groupOkCancel, "ButtonUpdate", 175, 440, Palette::kGreenTone, "Update", kUpdate);
+    popup.textCancel =
+        addButton(*popup.groupOkCancel, "ButtonCancel", -230, 330, Palette::kGreyTone, "Later", kCancel);
+    popup.textUpdate =
+        addButton(*popup.groupOkCancel, "ButtonUpdate", 175, 440, Palette::kGreenTone, "Update", kUpdate);
     popup.groupOk = addGroup("groupOk");
-    popup.textUpdate1 = addButton(*popup.groupOk, "ButtonUpdate", 0, 600, Palette::kGreenTone, "Update", kUpdate);
+    popup.textUpdate1 =
+        addButton(*popup.groupOk, "ButtonUpdate", 0, 600, Palette::kGreenTone, "Update", kUpdate);
 }
 
 void KorvanePopupForceUpdate::ShowGroups(bool canCancel) {
@@ -141,7 +153,8 @@ void KorvanePopupForceUpdate::ShowGroups(bool canCancel) {
 
 void KorvanePopupForceUpdate::UpdateUI() {
     KorvanePopupForceUpdateLanguage asset;
-    if (!Resources::Load(asset.kPath, asset)) return Log::Error(std::string("Cannot load the asset ") + asset.kPath);
+    if (!Resources::Load(asset.kPath, asset))
+        return Log::Error(std::string("Cannot load the asset ") + asset.kPath);
     const std::string language = Services::Get<Services::Device>().Facts().language;
     const auto row = std::ranges::find(asset.localizeInfos, language, &LocalizeInfo::Language);
     if (row == asset.localizeInfos.end()) return;
@@ -154,7 +167,8 @@ void KorvanePopupForceUpdate::UpdateUI() {
 void KorvanePopupForceUpdate::ButtonUpdate() {
     std::string address = KorvaneConfig::Instance<ForceUpdateConfig>()->k_core_popupUpdate_url_store_android;
     if (!IsStoreAddress(address)) {
-        if (!address.empty()) Log::Error("[KorvaneConfig] The store address is not a market, https or http address");
+        if (!address.empty())
+            Log::Error("[KorvaneConfig] The store address is not a market, https or http address");
         address = std::string("market://details?id=") + Application::kIdentifier;
     }
     Services::Get<Services::Device>().OpenUrl(address);

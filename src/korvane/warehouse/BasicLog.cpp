@@ -21,13 +21,31 @@ struct AttributionColumn {
     bool isFlag = false;
 };
 
-constexpr AttributionColumn kAttributionColumns[] = {
-    {"appsflyerId"}, {"appsflyerAdgroupID"}, {"appsflyerOrigCost"}, {"appsflyerAfCostCurrency"},
-    {"appsflyerIsFirstLaunch", true}, {"appsflyerCampaignID"}, {"appsflyerAfCid"}, {"appsflyerMediaSource"},
-    {"appsflyerAdvertisingID"}, {"appsflyerAfStatus"}, {"appsflyerCostCentsUsd"}, {"appsflyerAfCostValue"},
-    {"appsflyerAfCostModel"}, {"appsflyerAfAD"}, {"appsflyerIsRetargeting", true}, {"appsflyerAdgroup"},
-    {"adjustID"}, {"adjustTrackerToken"}, {"adjustNetwork"}, {"adjustCampaign"}, {"adjustAdGroup"},
-    {"adjustCreative"}, {"adjustCostType"}, {"adjustCostAmount"}, {"adjustCostCurrency"}};
+constexpr AttributionColumn kAttributionColumns[] = {{"appsflyerId"},
+                                                     {"appsflyerAdgroupID"},
+                                                     {"appsflyerOrigCost"},
+                                                     {"appsflyerAfCostCurrency"},
+                                                     {"appsflyerIsFirstLaunch", true},
+                                                     {"appsflyerCampaignID"},
+                                                     {"appsflyerAfCid"},
+                                                     {"appsflyerMediaSource"},
+                                                     {"appsflyerAdvertisingID"},
+                                                     {"appsflyerAfStatus"},
+                                                     {"appsflyerCostCentsUsd"},
+                                                     {"appsflyerAfCostValue"},
+                                                     {"appsflyerAfCostModel"},
+                                                     {"appsflyerAfAD"},
+                                                     {"appsflyerIsRetargeting", true},
+                                                     {"appsflyerAdgroup"},
+                                                     {"adjustID"},
+                                                     {"adjustTrackerToken"},
+                                                     {"adjustNetwork"},
+                                                     {"adjustCampaign"},
+                                                     {"adjustAdGroup"},
+                                                     {"adjustCreative"},
+                                                     {"adjustCostType"},
+                                                     {"adjustCostAmount"},
+                                                     {"adjustCostCurrency"}};
 
 } // namespace
 

@@ -48,13 +48,14 @@ void DWHLog::PropertyLog(String name, String value, int priority) {
     KPropertyLog(name, value, priority).Send();
 }
 
-void DWHLog::ResourceLog(int maxPassedLevel, FlowType flowType, String itemType, String itemId, String currency,
-                         std::int64_t amount) {
+void DWHLog::ResourceLog(int maxPassedLevel, FlowType flowType, String itemType, String itemId,
+                         String currency, std::int64_t amount) {
     SetMaxPassedLevel(maxPassedLevel);
     ResourceLog(flowType, itemType, itemId, currency, amount);
 }
 
-void DWHLog::ResourceLog(FlowType flowType, String itemType, String itemId, String currency, std::int64_t amount) {
+void DWHLog::ResourceLog(FlowType flowType, String itemType, String itemId, String currency,
+                         std::int64_t amount) {
     KResourceLog(flowType, itemType, currency, itemId, amount).Send();
 }
 

@@ -16,8 +16,8 @@ public:
 
     void AdsLog(int maxPassedLevel, AdType type, String adWhere);
     void AdsLog(AdType type, String adWhere);
-    void AdsLog(AdType type, String adWhere, String adPrecision, String adCountry, double adRev, String adNetwork,
-                String adMediation);
+    void AdsLog(AdType type, String adWhere, String adPrecision, String adCountry, double adRev,
+                String adNetwork, String adMediation);
 
     void FunnelLog(int maxPassedLevel, String funnelName, String action, int priority);
     void FunnelLog(String funnelName, String action, int priority);

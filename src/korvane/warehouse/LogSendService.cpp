@@ -94,7 +94,8 @@ void DataWrapper::ValidateResponse(const std::string& response) const {
 }
 
 Json DataWrapper::ToJson() const {
-    return {{"data", data},         {"clientSendTime", clientSendTime}, {"event", event}, {"packageName", packageName},
+    return {{"data", data},         {"clientSendTime", clientSendTime},
+            {"event", event},       {"packageName", packageName},
             {"platform", platform}, {"URL", URL()}};
 }
 
@@ -152,7 +153,8 @@ void LogSendService::FlushQueue() {
     if (Attempt([&] { BatchWrapper(batch).Send(); })) return;
 
     const auto wasSent = [&](const auto& head) { return std::ranges::find(sent, head) != sent.end(); };
-    while (waitingQueue.TryDequeueIf(wasSent)) {}
+    while (waitingQueue.TryDequeueIf(wasSent)) {
+    }
 }
 
 void LogSendService::SaveRequest() {

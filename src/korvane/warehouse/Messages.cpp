@@ -59,7 +59,8 @@ KActionLog::KActionLog(const std::string& actionName) : KActionLog() {
     std::scoped_lock lock(trail.mutex);
     const std::int64_t now = KTime::CurrentTimeSec();
     aFrom = std::exchange(trail.lastAction, actionName);
-    aTime = int(now - std::exchange(trail.lastActionTime, now).value_or(PlayTimeCheckService::SessionStartTime()));
+    aTime = int(now -
+                std::exchange(trail.lastActionTime, now).value_or(PlayTimeCheckService::SessionStartTime()));
 }
 
 void KActionLog::Send() {
@@ -112,13 +113,15 @@ KFunnelLog::KFunnelLog(const std::string& funnelName, Text action, int priority,
       action(std::move(action)), currentLevel(currentLevel) {
     const auto keyOf = [&](std::int64_t step) { return funnelName + std::to_string(step); };
     if (priority != 0 && !Store().HasKey(keyOf(std::int64_t(priority) - 1)))
-        Error("Dwh Log invalid logic : Funnel " + funnelName + " not created in order in this device instance");
+        Error("Dwh Log invalid logic : Funnel " + funnelName +
+              " not created in order in this device instance");
 
     const DateTime now = DateTime::Now();
     Store().Compute<DateTime>(keyOf(priority), [&](bool hasKey, const DateTime&) {
         if (hasKey)
-            Error(fmt::format("Dwh Log invalid logic : This device already joined the funnel {} of the priority {}",
-                              funnelName, priority));
+            Error(fmt::format(
+                "Dwh Log invalid logic : This device already joined the funnel {} of the priority {}",
+                funnelName, priority));
         return now.ToUtc();
     });
     funnelDay = KTime::DateToString(Store().GetOrSet(keyOf(0), now.Date().ToUtc()).ToLocal());
@@ -240,7 +243,8 @@ void KRetentionLog::WriteFields(FieldWriter& out) const {
 KSessionLog::KSessionLog(const std::string& gameMode, Duration sessionTime, int currentLevel)
     : BaseKorvaneLog("KSessionLog"), gameMode(gameMode), sessionId(SessionId()),
       sessionTime(WholeSeconds(sessionTime)), currentLevel(currentLevel) {
-    modeTotalTime = Store().Increase<std::int64_t>("Session_Total_" + gameMode, this->sessionTime, this->sessionTime);
+    modeTotalTime =
+        Store().Increase<std::int64_t>("Session_Total_" + gameMode, this->sessionTime, this->sessionTime);
 }
 
 void KSessionLog::WriteFields(FieldWriter& out) const {

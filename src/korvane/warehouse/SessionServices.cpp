@@ -39,7 +39,9 @@ void RetentionCheckService::Init() {
 void RetentionCheckService::Refresh() {
     KDataPool::Instance().Compute<DateTime>(LatestLoginDateKey, [](bool hasKey, const DateTime& latest) {
         if (RetentionChanged())
-            std::make_shared<WaitInit>([] { KRetentionLog(Retention(), FirstLoginDate()).Send(); })->Schedule();
+            std::make_shared<WaitInit>([] {
+                KRetentionLog(Retention(), FirstLoginDate()).Send();
+            })->Schedule();
         return hasKey ? latest : FirstLoginDate();
     });
 }

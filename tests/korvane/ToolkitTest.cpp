@@ -1,0 +1,294 @@
+#include "SdkFixture.h"
+#include "engine/host/Application.h"
+#include "engine/storage/Files.h"
+#include "korvane/PublicFacts.h"
+#include "korvane/actions/MainThreadAction.h"
+#include "korvane/actions/Sequence.h"
+#include "korvane/base/KGenerics.h"
+#include "korvane/base/KorvaneLog.h"
+#include "korvane/concurrent/KQueue.h"
+#include "korvane/store/KDataPool.h"
+#include "support/StandIns.h"
+
+#include <future>
+
+namespace {
+
+using namespace Korvane;
+using namespace std::chrono_literals;
+using namespace testing;
+using Engine::Routine;
+using Engine::Wait;
+using std::make_shared;
+namespace App = Engine::Application;
+
+constexpr int kThreads = 4;
+constexpr int kRounds = 500;
+
+void Contend(const std::function<void(int thread)>& round) {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread)
+        threads.emplace_back([&, thread] {
+            for (int i = 0; i < kRounds; ++i)
+                round(thread);
+        });
+}
+
+TEST(ContainersThreaded, ClearNeverCutsIntoANestedCompute) {
+    KConcurrentDict<int, int> dict;
+    Contend([&](int thread) {
+        if (thread < 2) return dict.Clear();
+        dict.Compute(0, [&](std::optional<int>) {
+            dict.Add(0, thread);
+            dict.Compute(1, [&](std::optional<int>) { return thread; });
+            std::this_thread::yield();
+            EXPECT_TRUE(dict.Contains(0, thread) && dict.Contains(1, thread));
+            return std::nullopt;
+        });
+    });
+    EXPECT_FALSE(dict.ContainsKey(0));
+}
+
+TEST(ContainersThreaded, AHeldKeyDelaysNeitherLookUpsNorOtherKeys) {
+    KConcurrentDict<int, int> dict(std::map<int, int>{{0, 7}});
+    const auto fail = [&](std::optional<int>) -> int {
+        std::jthread([&] { dict.Add(1, dict.GetOrSet(0, -1)); }).join();
+        throw KSdkException("failed");
+    };
+    EXPECT_THROW(dict.Compute(0, fail), KSdkException);
+    std::jthread([&] { EXPECT_EQ(dict.Remove(0), 7); }).join();
+    EXPECT_EQ(dict.At(1), 7);
+    EXPECT_FALSE(dict.Replace(0, 1));
+}
+
+TEST(ContainersThreaded, QueuesLoseNothingButWhatTheLimitDrops) {
+    KQueue<int> queue;
+    KLimitQueue<int> limited(100);
+    std::atomic<std::size_t> drained = 0;
+    Contend([&](int thread) {
+        queue.EnqueueAll({thread, -1});
+        limited.Enqueue(thread);
+        if (thread == 0) drained += queue.Clear().size();
+    });
+    EXPECT_EQ(drained + queue.Count(), 2u * kThreads * kRounds);
+    EXPECT_EQ(limited.Count(), 101u);
+
+    queue.Clear();
+    queue.EnqueueAll({1, 2, 1, 3});
+    queue.Remove(1);
+    EXPECT_THAT(queue.Clear(), ElementsAre(2, 1, 3));
+}
+
+using StoreThreaded = Testing::SdkFixture;
+
+TEST_F(StoreThreaded, NoUpdateIsLostAndALaunchIsCountedOnce) {
+    StartSdk();
+    Contend([](int thread) {
+        KDataPool::Instance().Increase("count", 1, 1);
+        EXPECT_EQ(PlayerParams::SessionId(), 1);
+        if (KPlayerInfoRepo::Ad::IncrementAdCount(AdType::Reward) % kRounds == 0)
+            KDataPool::Instance().SaveData();
+        PlayerParams::SetMaxPassedLevel(thread);
+    });
+    RestartSdk();
+    EXPECT_EQ(KDataPool::Instance().GetOrDefault("count", 0), kThreads * kRounds);
+    EXPECT_EQ(PlayerParams::RewardAdCount(), kThreads * kRounds);
+    EXPECT_EQ(PlayerParams::MaxPassedLevel(), kThreads - 1);
+    EXPECT_EQ(PlayerParams::SessionId(), 2);
+}
+
+TEST_F(StoreThreaded, TheFileHoldsTwoLayersOfJson) {
+    const DateTime date = KTime::StringToDate("2024-05-01 10:20:30-03:30");
+    KDataPool::Instance().Save("date", date);
+    KDataPool::Instance().Save("none", Text());
+    KDataPool::Instance().Save("number", 3);
+    KDataPool::Instance().SaveData();
+    EXPECT_EQ(Engine::Files::Read(StoreFile()),
+              R"({"date":"\"2024-05-01 10:20:30-03:30\"","none":"null","number":"3"})");
+    Restart();
+    EXPECT_EQ(KDataPool::Instance().GetOrDefault("date", DateTime()), date);
+    EXPECT_EQ(KDataPool::Instance().GetOrDefault<Text>("none", "default"), std::nullopt);
+}
+
+TEST_F(StoreThreaded, AnUnreadableFileIsKeptAsideAndAnUnreadableValueCountsAsAbsent) {
+    Engine::Files::WriteAtomically(StoreFile(), R"({"a":"1")");
+    EXPECT_FALSE(KDataPool::Instance().HasKey("a"));
+    EXPECT_EQ(Engine::Files::Read(StoreFile().string() + ".damaged"), R"({"a":"1")");
+
+    Restart();
+    Engine::Files::WriteAtomically(StoreFile(),
+                                   R"({"a":"abc","b":"1.5","c":"4294967296","d":"abc","e":null})");
+    KDataPool& store = KDataPool::Instance();
+    EXPECT_EQ(store.GetOrSet("a", 5), 5);
+    EXPECT_EQ(store.Increase("b", 1, 7), 7);
+    EXPECT_ANY_THROW(store.ComputeIfAbsent<int>("c", [] { return 1; }));
+    EXPECT_THAT(store.ComputeIfPresent<int>("d", [](int value) { return value; }), Pair(true, 0));
+    EXPECT_THAT(store.ComputeIfPresent<int>("a", [](int value) { return value + 1; }), Pair(true, 5));
+    EXPECT_EQ(store.GetOrDefault("a", 0), 6);
+    EXPECT_FALSE(store.HasKey("d") || store.HasKey("e"));
+}
+
+TEST_F(StoreThreaded, TheDeviceIdFallsBackAndIsThenKept) {
+    Testing::WriteServices(R"({"device":{"androidId":"UNKNOWN","advertisingId":"abc"}})");
+    KDeviceInfoRepo::Init();
+    const std::string id = KDeviceInfo::DeviceId();
+    EXPECT_THAT(id, MatchesRegex("[0-9a-f]{40}"));
+    KDataPool::Instance().SaveData();
+    RestartSdk();
+    EXPECT_EQ(KDeviceInfo::DeviceId(), id);
+    EXPECT_EQ(PlayerParams::AccountID(), id);
+}
+
+using ActionsThreaded = Testing::SdkFixture;
+
+TEST_F(ActionsThreaded, StopAndContinueAlternateAndAFailingHandlerStillLetsTheStoreBeWritten) {
+    StartSdk();
+    std::string events;
+    KGameObj::OnGameStop().Subscribe([&] {
+        events += "stop ";
+        throw KSdkException("failed");
+    });
+    KGameObj::OnGameContinue().Subscribe([&] { events += "continue "; });
+    App::SetFocus(false);
+    EXPECT_TRUE(std::filesystem::exists(StoreFile()));
+    App::SetPaused(App::PausedBy::System, true);
+    App::SetPaused(App::PausedBy::System, false);
+    App::SetFocus(true);
+    CoreLogger::Instance().Error("x");
+    Quit();
+    EXPECT_EQ(events, "stop continue stop ");
+    EXPECT_THAT(TakeErrors(), ElementsAre("<color=#ecbd77> x </color>"));
+}
+
+Routine FailAfter(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        co_await Wait::NextFrame();
+    throw KSdkException("failed");
+}
+
+TEST_F(ActionsThreaded, AFailingStepDoesNotHoldUpTheStart) {
+    struct Failing : IKInit {
+        Routine Init() override { return FailAfter(1); }
+    };
+    KGenerics::Register<IKInit, Failing>();
+    int completions = 0;
+    KorvaneMain::OnInitComplete().Subscribe([&] { completions += KorvaneMain::InitComplete(); });
+    const auto waiting = make_shared<WaitInitOf<int>>([] { return 7; });
+    EXPECT_EQ(waiting->TryInvoke(), std::nullopt);
+    StartSdk();
+    KorvaneMain::Init();
+    Settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(waiting->TryInvoke(), 7);
+}
+
+TEST_F(ActionsThreaded, OneActionIsLookedAtEachFrame) {
+    KGameObj::Instance();
+    KAction::InitKAction();
+    int repeats = 0;
+    const auto delayed = make_shared<DelayAction>([] { throw KSdkException("failed"); }, 2s);
+    const auto cancelled = make_shared<DelayAction>([] {}, 1s);
+    const auto repeating = make_shared<RepeatAction>([&] { ++repeats; }, 15s);
+    delayed->Schedule();
+    cancelled->Schedule();
+    repeating->Schedule();
+    Settle(2);
+    EXPECT_EQ(repeats, 0);
+    Settle(1);
+    EXPECT_EQ(repeats, 1);
+    cancelled->Cancel();
+    Settle(60);
+    EXPECT_FALSE(delayed->Exception());
+
+    Flush();
+    repeating->Cancel();
+    Flush();
+    EXPECT_EQ(repeats, 2);
+    EXPECT_TRUE(delayed->Exception() && !delayed->Done());
+    EXPECT_FALSE(cancelled->Done());
+}
+
+TEST_F(ActionsThreaded, ActionsFromManyThreadsAllReachTheMainThread) {
+    StartSdk();
+    int runs = 0;
+    const auto mainThread = std::this_thread::get_id();
+    Contend([&](int) {
+        const auto dropped = make_shared<UnitAction>([] { FAIL(); });
+        dropped->Schedule();
+        make_shared<MainThreadAction>([&] { runs += std::this_thread::get_id() == mainThread; })->Schedule();
+        dropped->Cancel();
+    });
+    RunFrames(2 * kThreads * kRounds);
+    Await([&] { return runs == kThreads * kRounds; });
+}
+
+TEST_F(ActionsThreaded, AWaitingWorkerLearnsOfTheResultOrTheFailure) {
+    const auto good = make_shared<MainThreadActionOf<int>>([] { return 7; });
+    const auto bad = make_shared<MainThreadActionOf<int>>([]() -> int { throw KSdkException("failed"); });
+    EXPECT_EQ(good->TryInvoke(), std::nullopt);
+    StartSdk();
+    auto worker = std::async(std::launch::async, [&] {
+        EXPECT_EQ(good->TryInvoke(), 7);
+        EXPECT_THROW(bad->TryInvoke(), KSdkException);
+    });
+    Await([&] { return worker.wait_for(0s) == std::future_status::ready; });
+}
+
+using Sequences = Testing::EngineFixture;
+
+int StepsOf(Korvane::Sequence& sequence) {
+    int steps = 0;
+    while (sequence.MoveNext())
+        ++steps;
+    return steps;
+}
+
+TEST_F(Sequences, ACancelledSequenceGoesOnWhereItStopped) {
+    const auto frames = make_shared<WaitForFrame>(3);
+    ChainSequence chain({frames});
+    chain.MoveNext();
+    chain.MoveNext();
+    chain.Cancel();
+    EXPECT_TRUE(chain.Failed() && frames->Failed());
+    EXPECT_TRUE(chain.TryContinue());
+    EXPECT_EQ(StepsOf(*frames), 3);
+    StepsOf(chain);
+    chain.Cancel();
+    EXPECT_FALSE(chain.Failed());
+}
+
+TEST_F(Sequences, CombinatorsStopAtAFailureAndRecordIt) {
+    const auto later = make_shared<WaitForFrame>(5);
+    ChainSequence chain({make_shared<SequenceWrap>(FailAfter(1)), later});
+    StepsOf(chain);
+    EXPECT_TRUE(chain.Failed());
+    EXPECT_FALSE(chain.TryContinue() || later->Done());
+
+    MultiSequence multi({later, make_shared<SequenceWrap>(FailAfter(1))});
+    EXPECT_EQ(StepsOf(multi), 2);
+    EXPECT_TRUE(multi.Failed());
+    EXPECT_TRUE(later->TryContinue()) << "it was cancelled";
+
+    const auto shorter = make_shared<WaitForFrame>(1);
+    MultiSequence race({shorter, later});
+    for (Routine first = race.WaitOne(); first.Step();) {
+    }
+    EXPECT_TRUE(shorter->Done() && !shorter->Failed() && later->Failed());
+}
+
+Routine YieldAfterASecond() {
+    co_await Wait::Seconds(1);
+    co_yield 7;
+}
+
+TEST_F(Sequences, TheEnginesWaitsAreHonoured) {
+    const auto sequence = make_shared<SeqWrap<int>>(YieldAfterASecond());
+    KGameObj::Instance().StartRoutine(Korvane::Run(sequence));
+    RunFor(0.9);
+    EXPECT_EQ(sequence->Value(), std::nullopt);
+    RunFor(0.3);
+    EXPECT_TRUE(sequence->Done());
+    EXPECT_EQ(sequence->Value(), 7);
+}
+
+} // namespace
