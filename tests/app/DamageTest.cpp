@@ -55,6 +55,8 @@ TEST_F(Damage, ABadAssetIsNamedAndNeverCrashesTheGame) {
     std::vector<fs::path> assets;
     for (const auto& entry : fs::recursive_directory_iterator(options.assetFolder))
         if (entry.path().extension() == ".json") assets.push_back(entry.path());
+    // Read only when a server asks for the update popup, so the publisher SDK's tests damage it.
+    std::erase(assets, options.assetFolder / "KorvanePopupForceUpdateLanguage.json");
     std::ranges::sort(assets);
     ASSERT_GT(assets.size(), 10u);
 

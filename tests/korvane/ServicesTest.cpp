@@ -9,6 +9,7 @@
 #include "korvane/update/ForceUpdate.h"
 #include "korvane/warehouse/BannerLogStatistic.h"
 #include "korvane/warehouse/DWHLog.h"
+#include "services/Device.h"
 #include "support/StandIns.h"
 
 namespace {
@@ -313,6 +314,21 @@ TEST_F(SdkThreaded, BelowTheTargetThePopupCanBeCancelled) {
     Configure("{}");
     RestartSdk();
     EXPECT_FALSE(HasButton("ButtonUpdate"));
+}
+
+TEST_F(SdkThreaded, ThePopupTakesItsLanguageRowOrElseKeepsItsOwnTexts) {
+    const char* asset = "KorvanePopupForceUpdateLanguage.json";
+    Configure(R"({"k_core_popupUpdate_minVersion_android":"900"})");
+    WriteAsset(asset, R"({"localizeInfos":[{"Language":")" +
+                          Services::Get<Services::Device>().Facts().language +
+                          R"(","Cancel":"No","Update":"Yes","Title":"Newer"}]})");
+    RestartSdk();
+    EXPECT_TRUE(ShowsText("Newer") && ShowsText("Yes"));
+
+    WriteAsset(asset, R"({"localizeInfos":[{"Lang)");
+    RestartSdk();
+    EXPECT_TRUE(ShowsText("Update"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(asset)));
 }
 
 TEST_F(SdkThreaded, RequestsKeepTheirFailures) {
