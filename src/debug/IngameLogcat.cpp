@@ -28,7 +28,7 @@ constexpr Color kWarningColor = Rgb(0xffeb04);
 constexpr Color kErrorColor = Rgb(0xff0000);
 constexpr Color kConsoleColor = Rgb(0x12152f);
 constexpr Color kLineColor = Rgb(0x232a52);
-constexpr Ui::TextStyle kLineStyle{.size = 30, .alignment = kTopLeft, .wrap = true, .shrinkToFit = false};
+constexpr Ui::TextStyle kLineStyle{.size = 30, .alignment = kTopLeft, .wrap = true};
 
 std::string LocalTimeOfDay() {
     const DateTime now = DateTime::Now();
@@ -52,7 +52,6 @@ void LogItem::Build(Node& node) {
     Ui::Button& line = Ui::AddButton(node, "btnDetail", Ui::Stretch(0, 4, 0, 4), Skin::Rounded(18));
     line.GetImage()->color = kLineColor;
     line.onClick.Connect(item, [&item] { item.ShowDetail(); });
-    line.Owner().Add<Ui::Mask>();
     item.icon = Skin::AddIcon(line.Owner(), "bubble", At(kLeft, {44, 0}, Vector2(52)));
     item.warningIcon = Skin::Icon("warning");
     item.errorIcon = Skin::Icon("emoji-angry");
