@@ -58,6 +58,17 @@ private:
     Ref<Node> rays;
 };
 
+/// Makes a button give way under the finger.
+class Press : public Component, public PointerListener {
+    void OnPointerDown(const PointerEvent&) override { ScaleTo(0.92f); }
+    void OnPointerUp(const PointerEvent&) override { ScaleTo(1); }
+
+    void ScaleTo(float scale) {
+        Tweens::Kill(Owner());
+        Tweens::Scale(Owner(), scale, 0.1f).SetRealTime();
+    }
+};
+
 } // namespace
 
 void ForceUpdateConfig::Read(const ConfigValues& values) {
@@ -115,9 +126,9 @@ void KorvanePopupForceUpdate::Build(Node& node) {
 
     Node& panel = Skin::AddPanel(dim, "Panel", At({0, 40}, {900, 960})).Owner();
     Skin::AddTitle(panel, Palette::kBlueTone, Application::kProductName);
-    Node& well = Skin::AddWell(panel, "Picture", At({0, 165}, {760, 400})).Owner();
+    Node& well = Skin::AddWell(panel, "Picture", At({0, 165}, {760, 400}), Palette::kBlueTone.top).Owner();
     panel.Add<Entrance>(Skin::AddIcon(well, "rays", At({}, Vector2(390))).Owner());
-    Skin::AddIcon(well, "car", At({}, Vector2(290)));
+    Skin::AddIcon(well, "car", At({}, Vector2(340)));
     Skin::AddIcon(well, "sparkle", At({-240, 80}, Vector2(110)));
     Skin::AddIcon(well, "sparkle", At({245, -70}, Vector2(80)));
     popup.textTitle =
@@ -131,6 +142,7 @@ void KorvanePopupForceUpdate::Build(Node& node) {
                                const char* caption,
                                void (KorvanePopupForceUpdate::*handler)()) -> Ui::Label& {
         Ui::Button& button = Skin::AddButton(group, name, At({x, 0}, {width, kButtonHeight}), tone, caption);
+        button.Owner().Add<Press>();
         button.onClick.Connect(popup, [&popup, handler] { (popup.*handler)(); });
         return Skin::CaptionOf(button);
     };
