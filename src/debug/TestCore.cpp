@@ -111,6 +111,7 @@ void TestCoreTrigger::SpawnObjIPoolable() {
 
 void TestCoreTrigger::RecycleAll() {
     PoolManager::Instance()->RecycleAll();
+    // Or the next press of each button would recycle an object that is no longer out.
     Release(noPool, kNoPool);
     Release(hasPool, kHasPool);
     Release(poolable, kPoolable);

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
+#include "widgets/BageIcon.h"
 #include "widgets/Controls.h"
 #include "widgets/CurrencyListener.h"
 #include "widgets/DisplayHelpers.h"
@@ -21,6 +22,10 @@ using Ui::At;
 
 constexpr std::uint64_t kCoinsPerTap = 520;
 constexpr float kMaskSeconds = 1.5f;
+
+struct AlwaysShown : BageCondition {
+    bool CanShowBage() const override { return true; }
+};
 
 void AddHeader(Node& canvas) {
     AddCounter<CoinListener>(canvas, At(kTopLeft, {175, -95}, {260, 84}), "coin");
@@ -84,8 +89,9 @@ void AddButtons(Node& canvas, Action showMore) {
         WithEffect(button).onClick.Connect(std::move(action));
         return button.Owner();
     };
-    Skin::AddBadge(addSquare("btnNotice", -420, "shuffle", TestCommon::ShowNotice), "Badge",
-                   Palette::kRedTone, "2");
+    const Ui::Image& pulsing = Skin::AddBadge(addSquare("btnNotice", -420, "shuffle", TestCommon::ShowNotice),
+                                              "Badge", Palette::kRedTone, "2");
+    pulsing.Owner().Add<BageIcon>().condition = std::make_shared<AlwaysShown>();
     Skin::AddBadge(addSquare("btnError", -210, "people", TestCommon::ShowNoticeError), "Badge",
                    Palette::kGreenTone, "+");
     Skin::AddBadge(addSquare("btnMask", 0, "plane", ShowMaskBriefly), "Badge", Palette::kGoldTone, "Free");

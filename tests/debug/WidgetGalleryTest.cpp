@@ -21,6 +21,7 @@ TEST_F(WidgetGalleryTest, TheDemoLeadsThroughItsFramesAndBack) {
     Zor::RegisterWidgetResources();
     Node::Build("gallery", nullptr, Zor::Test::BuildTestCommonScene);
     RunFrames();
+    EXPECT_THAT(Ui::VisibleTexts(), Contains("2")) << "the pulsing badge";
     for (const auto& [button, text] : {std::pair{"btnCoins", "720"},
                                        {"btnNotice", "This is a test notice"},
                                        {"btnDemo", "Home"},

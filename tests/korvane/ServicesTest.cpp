@@ -6,6 +6,7 @@
 #include "korvane/config/KConfigRepo.h"
 #include "korvane/net/Requests.h"
 #include "korvane/store/KDataPool.h"
+#include "korvane/store/KDeviceInfoRepo.h"
 #include "korvane/update/ForceUpdate.h"
 #include "korvane/warehouse/BannerLogStatistic.h"
 #include "korvane/warehouse/DWHLog.h"
@@ -93,6 +94,7 @@ TEST_F(SdkThreaded, TheAppPullsUploadsAndReportsItsPlayTime) {
 
 TEST_F(SdkThreaded, TheWireFormatIsExact) {
     StartQuietly();
+    KDeviceInfoRepo::Instance().ScreenDpi = 96.3f;
     LogProperty("a\"b");
     Flush();
     const std::string text = JsonUtil::Parse(publisher.Take(Publisher::kBatch).at(0).body).at(0);
@@ -111,6 +113,7 @@ TEST_F(SdkThreaded, TheWireFormatIsExact) {
     EXPECT_THAT(names, EndsWith("adjustCostCurrency pName$ pValue$ priority currentLevel "));
     EXPECT_EQ(message.size(), 29u + 25 + 4);
     EXPECT_EQ(message["pName$"], "a\"b");
+    EXPECT_EQ(JsonUtil::Write(message["screenDpi"]), "96.3");
     EXPECT_EQ(message["appsflyerIsRetargeting"], false);
     EXPECT_TRUE(message["abTestingValue$"].is_null());
 }
@@ -265,7 +268,7 @@ TEST_F(SdkThreaded, TheNextRequestCarriesTheTestAndABadAnswerChangesNothing) {
         RestartSdk();
         EXPECT_TRUE(KorvaneMain::InitComplete());
         EXPECT_EQ(KorvaneConfig::UpdateFromNet(), ExecState::Failed);
-        EXPECT_EQ(JsonUtil::Write(KConfigRepo::Response()->NonTestConfigs()), R"({"B":2})");
+        EXPECT_EQ(JsonUtil::Write(KConfigRepo::NonTestConfigs()), R"({"B":2})");
         EXPECT_THAT(publisher.Take(Publisher::kConfig).at(0).body,
                     HasSubstr(R"("abTestingConfigs":{"A":1.50,"C":null},"campaignMeta":{"m":true})"));
     }

@@ -87,6 +87,9 @@ public:
         else
             return std::any_cast<T>(Current());
     }
+
+    /// Lets go of the routines that are under way.
+    void Dispose() { Reset(); }
 };
 
 /// Runs a given routine. With `ifDropOut`, a failure goes to that instead of being recorded, and

@@ -37,6 +37,23 @@ inline constexpr const char* Config = "KORVANE_CONFIG_VER_2_";
 std::shared_ptr<const ConfigResponse> Response();
 void Save(ConfigResponse response);
 
+/// Each reads the answer anew; take `Response` for several that must agree.
+inline Text RunningAbTesting() {
+    return Response()->runningAbTesting;
+}
+inline Json Configs() {
+    return Response()->Configs();
+}
+inline Json NonTestConfigs() {
+    return Response()->NonTestConfigs();
+}
+inline Json TestingConfigs() {
+    return Response()->TestingConfigs();
+}
+inline ConfigResponse::Flags CampaignMeta() {
+    return Response()->CampaignMeta();
+}
+
 } // namespace KConfigRepo
 
 /// The facts from which the service picks this device's values, and the test that it is in.

@@ -61,14 +61,14 @@ KEvent& KorvaneConfig::OnUpdateFromNet() {
 }
 
 Text KorvaneConfig::RunningAbTesting() {
-    return KConfigRepo::Response()->runningAbTesting;
+    return KConfigRepo::RunningAbTesting();
 }
 
 std::shared_ptr<const KorvaneConfig>
 KorvaneConfig::Cached(std::type_index type, const std::function<std::shared_ptr<KorvaneConfig>()>& make) {
     const auto build = [&] {
         const std::shared_ptr<KorvaneConfig> config = make();
-        config->Read(ConfigValues(KConfigRepo::Response()->Configs()));
+        config->Read(ConfigValues(KConfigRepo::Configs()));
         return config;
     };
     return *PerRun<State>().cache.ComputeIfAbsent(type, build).second;

@@ -1,5 +1,8 @@
 #include "korvane/store/JsonUtil.h"
 
+#include <array>
+#include <charconv>
+
 // A number that a double would change is held as its digits in a binary value, a kind that JSON
 // text itself never produces.
 namespace Korvane::JsonUtil {
@@ -101,6 +104,13 @@ Json Number(const std::string& digits) {
 std::string DigitsOf(const Json& number) {
     Expect(number.is_number() || number.is_binary(), "a number");
     return Write(number);
+}
+
+double Widen(float value) {
+    std::array<char, 32> digits;
+    double wide = value;
+    std::from_chars(digits.begin(), std::to_chars(digits.begin(), digits.end(), value).ptr, wide);
+    return wide;
 }
 
 const Json& Member(const Json& object, const std::string& name) {

@@ -20,6 +20,9 @@ std::string Write(const Json& json);
 Json Number(const std::string& digits);
 std::string DigitsOf(const Json& number);
 
+/// The double with the same digits: 96.3f gives 96.3, where a cast gives 96.30000305175781.
+double Widen(float value);
+
 /// Null when `object` has no such member.
 const Json& Member(const Json& object, const std::string& name);
 
@@ -32,8 +35,10 @@ inline constexpr bool kIsOptional<std::optional<T>> = true;
 
 template <class T>
 Json Encode(const T& value) {
-    if constexpr (std::is_same_v<T, Json> || std::is_arithmetic_v<T> ||
-                  std::is_convertible_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, float>) {
+        return Widen(value);
+    } else if constexpr (std::is_same_v<T, Json> || std::is_arithmetic_v<T> ||
+                         std::is_convertible_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_same_v<T, Decimal>) {
         return Number(value.ToString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "korvane/base/KorvaneMain.h"
 
 namespace Korvane {
@@ -53,4 +54,7 @@ void GetInstallReferrer(std::function<void(const std::string&)> success,
                         std::function<void(const std::string&)> fail);
 
 } // namespace AndroidReferrer
+
+/// Holds the place of the device id of a platform that this game does not run on.
+class UUIDiOS : public Engine::Component {};
 } // namespace Korvane

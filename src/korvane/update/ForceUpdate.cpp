@@ -81,8 +81,11 @@ void ForceUpdateConfig::Read(const ConfigValues& values) {
 }
 
 void CorePopupForceUpdate::Init() {
-    KorvaneMain::OnInitComplete().Subscribe(
-        [] { KGameObj::Instance().AddIfNotExist<CorePopupForceUpdate>(); });
+    KorvaneMain::OnInitComplete().Subscribe(OnInitComplete);
+}
+
+void CorePopupForceUpdate::OnInitComplete() {
+    KGameObj::Instance().AddIfNotExist<CorePopupForceUpdate>();
 }
 
 int CorePopupForceUpdate::CompareVersion(std::string_view first, std::string_view second) {

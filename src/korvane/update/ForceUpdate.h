@@ -26,6 +26,8 @@ private:
 class CorePopupForceUpdate : public Engine::Component {
 public:
     static void Init();
+    /// Adds the component to the SDK's node, which starts the check.
+    static void OnInitComplete();
 
     /// 1 when `first` is the higher version, 0 when the parts that both have are equal, and -1
     /// when it is the lower or either cannot be read.

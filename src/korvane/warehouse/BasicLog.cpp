@@ -52,7 +52,7 @@ constexpr AttributionColumn kAttributionColumns[] = {{"appsflyerId"},
 template <class T>
 void FieldWriter::Add(std::string_view name, const T& value, KeyMarker marker) {
     if (!members.empty()) members += ',';
-    members += JsonUtil::ToJson(std::string(name).append(std::size_t(marker), '$'));
+    members += JsonUtil::ToJson(ResolvePropertyName(name, marker));
     members += ':';
     members += JsonUtil::ToJson(value);
 }

@@ -24,17 +24,25 @@ public:
         Add(name, value, KeyMarker::Sort);
     }
 
+    static std::string ResolvePropertyName(std::string_view fieldName, KeyMarker marker) {
+        return std::string(fieldName).append(std::size_t(marker), '$');
+    }
+
     std::string Finish() const { return "{" + members + "}"; }
 
 private:
     std::string members;
 };
 
-/// What a message must answer to be wrapped. Any thread.
-class IFlexLog {
+/// Marks every message of the data warehouse.
+class IDataLog {
 public:
-    virtual ~IFlexLog() = default;
+    virtual ~IDataLog() = default;
+};
 
+/// What a message must answer to be wrapped. Any thread.
+class IFlexLog : public IDataLog {
+public:
     /// In epoch milliseconds.
     virtual std::int64_t CreatedTime() const = 0;
     /// By default the name of the class.

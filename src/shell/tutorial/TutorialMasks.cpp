@@ -120,6 +120,7 @@ void TutorialMask::Build(Node& node) {
 void TutorialMask::ShowMask(Ui::Button& target) {
     Show(false, {});
     Ui::Button& copy = CopyOver(target, Owner());
+    // The bob is counted from the arrow's own place, not its place in the world, so it stays at the button.
     PointAt(*arrow, copy.Owner(), kLiftPanel, -kBobDistance);
     copy.onClick.Connect(*this, [this, &copy] {
         arrow->Owner().SetActive(false);
