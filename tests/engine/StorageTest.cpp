@@ -55,9 +55,12 @@ TEST_F(PrefsThreaded, AChangeIsWrittenByItselfAndAtOnceOnPauseAndQuit) {
     EXPECT_THAT(OnDisk(), HasSubstr("\"whole\": -7"));
 
     Prefs::SetFloat("fraction", 0.1f);
+    Prefs::SetFloat("whole", 1);
+    Prefs::SetInt("whole", 1);
     Prefs::DeleteKey("text");
     Restart();
     EXPECT_EQ(Prefs::GetFloat("fraction"), 0.1f);
+    EXPECT_EQ(Prefs::GetInt("whole"), 1);
     EXPECT_EQ(Prefs::GetString("whole", "other kind"), "other kind");
     EXPECT_FALSE(Prefs::HasKey("text"));
 }
