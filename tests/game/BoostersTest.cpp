@@ -117,6 +117,64 @@ TEST_F(Plane, LiftsAnyCarIntoItsOwnSlotAndFillsIt) {
     EXPECT_EQ(Outcome(), "Win");
 }
 
+/// The only car of the level, and so the one that carries the key.
+struct KeyCar : Booster {
+    void SetUp() override {
+        Load(LevelOf(RowOfCars(1, 10)));
+        // With 36 keys in hand, the next one is due 19 levels after the last.
+        UserData::IncreaseCurrentKey(36);
+        Replay();
+    }
+
+    void Replay() {
+        Scenes::Load(0);
+        Settle();
+    }
+
+    static const Node& Key() { return Scenes::Find<KeyCtrl>()->Owner(); }
+
+    /// The corners of the box within which the key bobs.
+    std::array<Vector3, 2> KeyBob() {
+        std::array corners{Key().Position(), Key().Position()};
+        for (const double end = Time::Now() + 4; Time::Now() < end; RunFrames())
+            corners = {glm::min(corners[0], Key().Position()), glm::max(corners[1], Key().Position())};
+        return corners;
+    }
+};
+
+TEST_F(KeyCar, TheKeyTravelsWithTheBoostedCarAndIsCollectedOnce) {
+    for (const BoosterType type : {Auto_Assign, Priority_Slot}) {
+        SCOPED_TRACE(ToString(type));
+        Replay();
+        Use(type);
+        if (type == Priority_Slot) TapCars({0});
+        float farthest = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            farthest = std::max(farthest, glm::distance(Key().Position(), Car(0).Owner().Position()));
+            return Car(0).IsSeatsEmpty();
+        }));
+        EXPECT_LT(farthest, 4) << "over the bonnet at most";
+
+        ASSERT_TRUE(RunUntil([&] { return Outcome() == "Win"; }));
+        RunFor(1.5);
+        EXPECT_EQ(LevelCtrl::Instance()->CountCollectKey(), 1u);
+        EXPECT_GT(Key().Position().x, 5) << "at the counter";
+    }
+}
+
+TEST_F(KeyCar, AfterAnUndoTheKeyBobsWhereItDidAndIsNotCollected) {
+    const auto before = KeyBob();
+    Use(Priority_Slot);
+    TapCars({0});
+    ASSERT_TRUE(RunUntil([] { return CarManager::Instance()->CarCtrls().empty(); }));
+    Scenes::Find<PlaneCtrl>()->UseFailedPlane();
+
+    const auto after = KeyBob();
+    for (const int corner : {0, 1})
+        EXPECT_LT(glm::distance(after[corner], before[corner]), 0.01f);
+    EXPECT_EQ(LevelCtrl::Instance()->CountCollectKey(), 0u);
+}
+
 TEST_F(Plane, AnUndoPutsTheCarBackWithItsColourKeyAndPlace) {
     UserData::IncreaseCurrentKey(36);
     for (const double undoAfter : {0.5, 1.8, 2.8}) {

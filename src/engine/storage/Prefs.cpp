@@ -47,7 +47,8 @@ public:
     /// Stores `value`; null removes the key.
     void Set(std::string_view key, json value) {
         // 1 and 1.0 compare equal, but only one of them reads back as an integer.
-        if (const json old = Get(key); old == value && old.is_number_float() == value.is_number_float()) return;
+        if (const json old = Get(key); old == value && old.is_number_float() == value.is_number_float())
+            return;
         Change([&] {
             if (value.is_null())
                 values.erase(key);

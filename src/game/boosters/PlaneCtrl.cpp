@@ -120,6 +120,7 @@ void PlaneCtrl::UseFailedPlane(float time) {
             slot->RemoveCar();
             slots->DecreaseUseSlotParking(car);
             cars->ReturnCarToLevel(car);
+            if (car->IsCollectKey()) LevelCtrl::Instance()->UncountCollectKey();
         }
         car->Owner().SetParent(&cars->Owner());
         car->ResetDataFailedUseBooster();

@@ -151,6 +151,7 @@ Routine CarBody::Follow() {
 
 void CarBody::Settle() {
     Owner().SetLocalRotation({});
+    Owner().SetLocalScale(1);
     StopAllRoutines();
     if (Owner().IsActive()) StartRoutine(Follow());
 }

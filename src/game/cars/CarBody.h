@@ -17,6 +17,7 @@ public:
     /// Shows the closed body of the car park, or the open one. The open one has the same size in
     /// the world on every level, so that it fits its slot.
     void ShowParked(bool parked);
+    bool IsParked() const { return parked; }
     void ChangeMaterial();
     /// Gives every material the white rim that marks the key car.
     void LoadShader(std::string_view name);

@@ -64,6 +64,10 @@ void CarCtrl::OnInit(int id, int level, bool hasKey) {
                         2.f * bounds.extents - Geometry::kCarBoxShrink);
 }
 
+Vector3 CarCtrl::PositionFoward() const {
+    return carCollider->WorldCenter() - Owner().Forward() * (carCollider->WorldSize().z / 2);
+}
+
 void CarCtrl::LoadColor() {
     colorType = LevelCtrl::Instance()->GetColorTypeRandomInLevel(groupCarColor - 1);
 }
@@ -243,15 +247,11 @@ void CarCtrl::SetTargetSlotParking() {
     rb->SetVelocity({});
     carCollider->SetEnabled(false);
     Owner().SetLocalScale(1);
-    body->ShowParked(true);
-    body->ChangeMaterial();
-    SetPositionKey(true);
 }
 
 void CarCtrl::MoveToSlot() {
     StopMove();
     if (key) key->ResetParent();
-    body->SmokeVFX(false);
 }
 
 void CarCtrl::AddClient(ClientCtrl& clientCtrl, Ref<SlotParking> slot) {
@@ -267,9 +267,9 @@ void CarCtrl::AddClient(ClientCtrl& clientCtrl, Ref<SlotParking> slot) {
 
 Routine CarCtrl::IEOnFullClient(Ref<SlotParking> slot, float delayTime) {
     co_await Yielder::Wait(delayTime);
+    MoveOut();
     // The priority slot may be gone by now, which is why the car has its own copy of the way out.
     if (slot) slot->RemoveCar();
-    MoveOut();
 }
 
 void CarCtrl::MoveOut() {
@@ -298,10 +298,13 @@ void CarCtrl::ResetDataFailedUseBooster() {
     Owner().SetLocalScale(scale);
     carCollider->SetTrigger(false);
     carCollider->SetEnabled(true);
+    // Only a car that has crossed the entry was given its open body and swapped materials.
+    if (body->IsParked()) ChangeMaterial();
     body->ShowParked(false);
     body->Settle();
+    // The height of the bob is taken at the key's home, so it starts there, as at the set-up.
+    if (key) key->ReturnHome();
     SetPositionKey(false);
-    if (key) key->AnimKey();
 }
 
 void CarCtrl::SetCollectKey() {

@@ -32,6 +32,8 @@ public:
     const CarModel& Model() const { return carModel; }
     Parkora::CarType CarType() const { return carModel.carTypeService; }
     Parkora::DirectionType DirectionType() const { return carModel.directionType; }
+    bool IsSlot6() const { return CarType() == Parkora::CarType::Slot6; }
+    bool IsSlot10() const { return CarType() == Parkora::CarType::Slot10; }
     bool IsHideInTunnel() const { return carModel.isHideInTunnel; }
     int LinkTunnelID() const { return carModel.linkTunnelID; }
     int SortInTunnel() const { return carModel.sortInTunnel; }
@@ -39,7 +41,20 @@ public:
     Vector3 ScaleCar() const { return scale; }
     const BoxCollider& Collider() const { return *carCollider; }
 
-    // Colour
+    // Placement
+
+    void ActiveObject(bool isActive) { Owner().SetActive(isActive); }
+    void SetPosition(Vector3 pos) { Owner().SetPosition(pos); }
+    /// The world position of the nose.
+    Vector3 PositionFoward() const;
+    /// The Euler angles that the set-up gave it.
+    Vector3 Rotation() const { return ToEuler(carModel.Facing()); }
+    float GetRotY() const { return Owner().WorldEuler().y; }
+    /// Both turn the forward axis towards the world point `dir`.
+    void RotateLockAt(Vector3 dir) { Owner().LookAt(dir); }
+    void SetDirection(Vector3 dir) { RotateLockAt(dir); }
+
+    // Looks
 
     int GroupCarColor() const { return groupCarColor; }
     void SetGroupCarColor(int group) { groupCarColor = group; }
@@ -51,6 +66,10 @@ public:
     void ChangeColorCarBlink();
     void HighLight() { body->HighLight(); }
     void StopHighLight() { body->StopHighLight(); }
+    /// Shows the open body in place of the closed one.
+    void ChangeCarSkin() { body->ShowParked(true); }
+    void ChangeMaterial() { body->ChangeMaterial(); }
+    void SmokeVFX(bool isActive, float timeDeactive = 0.35f) { body->SmokeVFX(isActive, timeDeactive); }
 
     // The car park
 
@@ -59,6 +78,7 @@ public:
     bool InputUseBooster();
 
     bool IsMoving() const { return carAction == CarStateAction::Move; }
+    void SetStateAction(CarStateAction carState) { carAction = carState; }
     /// Whether the car has set off, and has neither bounced nor departed.
     bool IsCommitted() const { return committed; }
     /// Whether it has left the car park for good: nothing can send it back any more.
@@ -86,7 +106,7 @@ public:
 
     // The slot
 
-    /// Stops being a car of the car park: no more driving or contacts, and the open body.
+    /// Stops being a car of the car park: no more driving or contacts.
     void SetTargetSlotParking();
     /// Ends the entry curve.
     void MoveToSlot();

@@ -35,7 +35,14 @@ Vector3 CounterInWorld() {
 
 void KeyCtrl::OnInit(Node& pr, std::function<Vector3()> target) {
     parent = pr;
+    home = Owner().LocalPosition();
     this->target = std::move(target);
+    AnimKey();
+}
+
+void KeyCtrl::ReturnHome() {
+    ResetKey(true);
+    Owner().SetLocalPosition(home);
     AnimKey();
 }
 

@@ -20,6 +20,8 @@ public:
     void ResetKey(bool resetParent = false);
     /// Holds still while the plane lifts its car.
     void ResetKeyPosition();
+    /// Is again as `OnInit` left it, for a car that the plane has given back.
+    void ReturnHome();
     /// Flies to the counter, and stays there.
     void Impact();
     void DeActive() { Owner().SetActive(false); }
@@ -28,6 +30,7 @@ private:
     void Nudge(float z) { Owner().SetLocalPosition(Owner().LocalPosition() + kForward * z); }
 
     Ref<Node> parent;
+    Vector3 home;
     std::function<Vector3()> target;
 };
 

@@ -64,7 +64,7 @@ void LevelCtrl::OnInit() {
     ClientManager::Instance()->OnInit();
     ObstacleManager::Instance()->OnInit();
     CallLater("LoadTutorial", kTutorialDelay, [this] { LoadTutorial(); });
-    CallLater("HasPlayLevel", kFirstTapDelay, [this] { isPlayLevel = true; });
+    CallLater("HasPlayLevel", kFirstTapDelay, [this] { HasPlayLevel(); });
 }
 
 void LevelCtrl::SetLevel(int testLevel) {

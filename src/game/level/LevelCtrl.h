@@ -52,6 +52,8 @@ public:
     void SetCurrentIndexTouch(int count) { currentIndexTouch = count; }
 
     std::uint64_t CountCollectKey() const { return countCollectKey; }
+    /// Takes back the arrival of a key whose car has been returned to the car park.
+    void UncountCollectKey() { --countCollectKey; }
 
     // Boosters.
 
@@ -72,6 +74,7 @@ private:
     void Start() override;
 
     void LoadTutorial();
+    void HasPlayLevel() { isPlayLevel = true; }
     void CheckWinLevelHandler();
     void CheckLoseLevelHandler();
     void CollectKeyHandler(GameEvents::OnCollectKey collect);

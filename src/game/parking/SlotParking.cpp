@@ -37,6 +37,7 @@ void Arrive(CarCtrl& car, float slotZ, bool wasNear) {
 
     if (!car.IsMoveForBooster()) Dispatch(GameEvents::OnEnterCarEvent{car, kBoardingTimeOnArrival});
     car.MoveToSlot();
+    car.SmokeVFX(false);
     SlotParkingManager::Instance()->AddCarInSlotParking(car);
 }
 

@@ -99,6 +99,9 @@ void SlotParkingManager::OnTakePlaceEventHandler(const GameEvents::OnTakePlaceEv
     }
 
     car->SetTargetSlotParking();
+    car->ChangeCarSkin();
+    car->ChangeMaterial();
+    car->SetPositionKey(true);
     ++countUseSlotParking;
     CarManager::Instance()->RemoveCarInLevel(car);
 

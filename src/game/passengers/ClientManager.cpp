@@ -61,10 +61,12 @@ void ClientManager::OnInit() {
     currenCountClient = 0;
     CallLater("SetupAndShuffleColorTypeClient", kColorListDelay,
               [this] { SetupAndShuffleColorTypeClient(); });
-    CallLater("SpawnInitClient", kFirstFillDelay, [this] {
-        FillQueue(false);
-        CalculatorClientPath();
-    });
+    CallLater("SpawnInitClient", kFirstFillDelay, [this] { SpawnInitClient(); });
+}
+
+void ClientManager::SpawnInitClient() {
+    FillQueue(false);
+    CalculatorClientPath();
 }
 
 // Despite the name, the order is the level's own.

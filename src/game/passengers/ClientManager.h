@@ -63,6 +63,7 @@ private:
     void OnEnable() override;
 
     void SetupAndShuffleColorTypeClient();
+    void SpawnInitClient();
     void SpawnPerClient(bool isActive, int indexPath);
     void FillQueue(bool isActive);
     ClientCtrl& MakeClient();

@@ -43,7 +43,7 @@ void TunnelCtrl::OnInit(bool isTool, int id) {
         if (!car->IsHideInTunnel() || car->LinkTunnelID() != tunnelID || car->SortInTunnel() <= 1) continue;
         carInTunnel.push_back(car);
         car->SetStartPos(TargetInit());
-        car->Owner().SetActive(false);
+        car->ActiveObject(false);
     }
     LoadText();
 }
