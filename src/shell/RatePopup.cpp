@@ -30,6 +30,8 @@ struct Schedule {
 /// Springs its node open each time it becomes active.
 class PopIn : public Component {
     void OnEnable() override {
+        // A button would otherwise take the small scale of its first frame for its resting one.
+        if (auto* effect = Owner().Get<ButtonEffect>()) effect->SetOriginScale(Vector3(1));
         Tweens::Kill(Owner());
         Owner().SetLocalScale(0.6f);
         Tweens::Scale(Owner(), 1, 0.3f).SetEase(Ease::OutBack).SetRealTime();

@@ -126,6 +126,15 @@ TEST_F(IngameHudTest, RetryReportsALossAndLoadsTheLevelOnce) {
     ExpectPlayable();
 }
 
+TEST_F(IngameHudTest, FingersOnRetryAndHomeLeaveOnce) {
+    Play();
+    TapWhenReady("SettingsButton");
+    TapTogether("restartButton", "ReloadLevelButton");
+    RunFor(5);
+    EXPECT_EQ(std::ranges::count(Story(), "lose_level_6"), 1);
+    ExpectPlayable();
+}
+
 TEST_F(IngameHudTest, NoButtonLiesUnderTheBanner) {
     Play();
     const auto inSight = [] {
@@ -179,6 +188,15 @@ TEST_F(ReviveTest, TooFewCoinsOrAVideoClosedEarlyReviveNothing) {
     WaitFor("btnUseAd");
     EXPECT_EQ(State()["outcome"], "Lose");
     EXPECT_EQ(State()["coins"], 99);
+}
+
+TEST_F(ReviveTest, FingersOnTheVideoAndTheCoinsDoNotPayTwice) {
+    Play();
+    Lose();
+    TapTogether("btnUseAd", "btnUseCoin");
+    RunFor(1);
+    EXPECT_EQ(State()["coins"], 200);
+    EXPECT_TRUE(AdsManager::Instance()->IsAdShowing());
 }
 
 TEST_F(ReviveTest, TheBackKeyTurnsThePageAndThenLeavesOnce) {

@@ -106,6 +106,22 @@ void ScreensFixture::TapWhenReady(std::string_view button) {
     Tap(button);
 }
 
+void ScreensFixture::TapTogether(std::string_view first, std::string_view second) {
+    WaitFor(first);
+    WaitFor(second);
+    RunFor(0.4);
+    const std::vector<Ui::ReachableButton> buttons = Ui::ReachableButtons();
+    for (const Input::Phase phase : {Input::Phase::Began, Input::Phase::Ended}) {
+        int finger = 0;
+        for (const std::string_view name : {first, second}) {
+            const auto button = std::ranges::find(buttons, name, &Ui::ReachableButton::name);
+            ASSERT_NE(button, buttons.end()) << name << " went away";
+            Input::QueuePointer(phase, button->point, finger++);
+        }
+        RunFrames();
+    }
+}
+
 void ScreensFixture::Hammer(std::string_view name) {
     WaitFor(name);
     RunFor(0.4);

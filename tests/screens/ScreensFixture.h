@@ -34,6 +34,8 @@ public:
     void TapWhenReady(std::string_view button);
     /// Two taps that arrive in the same frame, and a third right after.
     void Hammer(std::string_view button);
+    /// A finger goes down on each button, and they come up in one frame, in this order.
+    void TapTogether(std::string_view first, std::string_view second);
     /// Taps a video button, and closes the ad after `seconds`; three earn the reward.
     void WatchVideo(std::string_view button, double seconds = 3.5);
 

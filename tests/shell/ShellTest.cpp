@@ -2,7 +2,9 @@
 #include "core/Events.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "player/UserData.h"
 #include "services/Firebase.h"
 #include "shell/RatePopup.h"
@@ -163,6 +165,23 @@ TEST_F(ShellTest, OnlyTheTopStarAndAFinishedReviewEndTheAsking) {
     Rate("star5");
     Begin();
     EXPECT_THAT(OffersIn(8), IsEmpty());
+}
+
+TEST_F(ShellTest, TheRatePopupsCloseButtonComesLateAndSwellsFromItsFullSize) {
+    Begin();
+    RatePopup& popup = *RatePopup::Instance();
+    popup.ShowIfAvailable({}, true);
+    RunFor(0.9);
+    EXPECT_FALSE(HasButton("closeButton"));
+    RunFor(0.6);
+
+    const Node& close = popup.closeButton->Owner();
+    const std::vector<Ui::ReachableButton> buttons = Ui::ReachableButtons();
+    const auto button = std::ranges::find(buttons, close.Name(), &Ui::ReachableButton::name);
+    ASSERT_NE(button, buttons.end());
+    Input::QueuePointer(Input::Phase::Began, button->point);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(close.LocalScale().x, 1.1f);
 }
 
 TEST_F(ShellTest, TheSafeAreaAndTheSpacerFollowNotchAndBanner) {

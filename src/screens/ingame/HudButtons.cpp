@@ -1,5 +1,6 @@
 #include "screens/ingame/HudButtons.h"
 
+#include "ads/AdsManager.h"
 #include "analytics/Tracking.h"
 #include "game/GameEvents.h"
 #include "screens/settings/SettingUI.h"
@@ -14,7 +15,12 @@ void CloseCurrentButton::OnClickButton() {
 
 void ReloadLevelButton::OnClickButton() {
     Tracking::Instance()->LogLevelCompleted(false);
-    Transition::Instance()->LoadSceneWithBanner(loadSceneIdx, ScreenName::Home);
+    AdsManager::Instance()->DestroyBanner();
+    Transition::Instance()->LoadScene(loadSceneIdx, true, true, true, OnLoadSceneComplete);
+}
+
+void ReloadLevelButton::OnLoadSceneComplete() {
+    AdsManager::Instance()->ShowBanner(LowerName(ScreenName::Home));
 }
 
 void SettingsButton::OnClickButton() {

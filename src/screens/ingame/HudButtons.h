@@ -16,6 +16,9 @@ class ReloadLevelButton : public ButtonEffect {
 public:
     int loadSceneIdx = SceneIndex::kHome;
 
+    /// Asks for the home banner, whichever scene was loaded.
+    static void OnLoadSceneComplete();
+
 private:
     void OnClickButton() override;
 };

@@ -22,6 +22,7 @@ void IngameHUD::OnAwake() {
 }
 
 void IngameHUD::OnStart() {
+    AddListener<GameEvents::OnGameStart>(*this, &IngameHUD::OnGameStart, false);
     AddListener<GameEvents::OnGameEnd>(*this, &IngameHUD::OnGameEnd, false);
     AddListener<GameEvents::OnGameRevive>(*this, &IngameHUD::OnGameRevive, false);
     AddListener<GameEvents::OnGameTutorial>(*this, &IngameHUD::OnGameTutorial, false);
@@ -29,6 +30,7 @@ void IngameHUD::OnStart() {
 
 void IngameHUD::OnGameEnd(GameEvents::OnGameEnd param) {
     if (param.isWin) {
+        // Not only the top frame: a bar left up would let the player give up a level that is won.
         HideAll(true);
         if (!HasCall("ShowWinUI")) CallLater("ShowWinUI", kWinScreenDelay, [this] { ShowWinUI(); });
         return;

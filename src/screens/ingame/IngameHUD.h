@@ -30,6 +30,7 @@ private:
     void OnAwake() override;
     void OnStart() override;
 
+    void OnGameStart() {}
     void OnGameEnd(GameEvents::OnGameEnd param);
     void OnGameRevive();
     void OnGameTutorial(const GameEvents::OnGameTutorial& onGameTutorial);

@@ -42,9 +42,16 @@ void ReviveUI::OnInit() {
     Offer::WithholdExitButton(*bntExit);
     btnUseCoin->Owner().SetActive(false);
     Offer::RevealVideoButton(*btnUseAd);
-    CallLater("DelayActiveButtonBuyCoin", Offer::kCoinButtonDelay,
-              [this] { Offer::RevealCoinButton(*btnUseCoin->Button()); });
-    CallLater("FadeButtonExit", Offer::kExitButtonDelay, [this] { Offer::FadeInExitButton(*bntExit); });
+    CallLater("DelayActiveButtonBuyCoin", Offer::kCoinButtonDelay, [this] { DelayActiveButtonBuyCoin(); });
+    CallLater("FadeButtonExit", Offer::kExitButtonDelay, [this] { FadeButtonExit(); });
+}
+
+void ReviveUI::DelayActiveButtonBuyCoin() {
+    Offer::RevealCoinButton(*btnUseCoin->Button());
+}
+
+void ReviveUI::FadeButtonExit() {
+    Offer::FadeInExitButton(*bntExit);
 }
 
 void ReviveUI::ShowPage(bool offer) {

@@ -31,6 +31,8 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnInit();
+    void DelayActiveButtonBuyCoin();
+    void FadeButtonExit();
     void ShowPage(bool offer);
     void DoRevive();
 
