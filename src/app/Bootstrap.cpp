@@ -16,9 +16,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <ranges>
-
 namespace Zor {
 namespace {
 
@@ -30,10 +27,7 @@ std::string UniqueDeviceId() {
 }
 
 void CheckDebugDevices(const std::string& list) {
-    const std::string id = UniqueDeviceId();
-    if (std::ranges::none_of(std::views::split(list, ','),
-                             [&](auto piece) { return std::ranges::equal(piece, id); }))
-        return;
+    if (fmt::format(",{},", list).find(fmt::format(",{},", UniqueDeviceId())) == std::string::npos) return;
     Bootstrap::TurnOnFullLog();
     SetAdLogEnable(true);
 }

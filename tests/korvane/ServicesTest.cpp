@@ -11,6 +11,7 @@
 #include "korvane/warehouse/BannerLogStatistic.h"
 #include "korvane/warehouse/DWHLog.h"
 #include "services/Device.h"
+#include "support/RandomPlayer.h"
 #include "support/StandIns.h"
 
 namespace {
@@ -90,6 +91,32 @@ TEST_F(SdkThreaded, TheAppPullsUploadsAndReportsItsPlayTime) {
     EXPECT_THAT(Column(sessions, "sessionTime"), ElementsAre("90", "30"));
     EXPECT_THAT(Column(sessions, "modeTotalTime"), ElementsAre("90", "120"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SdkThreaded, RandomPlayKeepsReportingWhileTheWorkersRun) {
+    StartApp();
+    publisher.Take(Publisher::kBatch);
+    Testing::RandomPlayer player(*this, 1);
+    // As many minutes as there are runs. Nothing waits for the workers, so they overlap the frames.
+    for (int act = 0; Engine::Time::Real() < 60.0 * Testing::RandomRuns(8); ++act) {
+        player.Act();
+        if (act % 50 == 0) Engine::Time::ShiftWall(15s);
+    }
+    Flush();
+    EXPECT_THAT(TakeMessages(""), Not(IsEmpty()));
+}
+
+TEST_F(SdkThreaded, AnAnswerWithABitFlippedOrCutShortDoesNotStopTheStart) {
+    const std::string whole = R"({"runningAbTesting":"t","abTestingFields":["A"],"configs":{"A":1.5,"B":2}})";
+    for (std::size_t at = 0; at < whole.size(); at += 5) {
+        std::string flipped = whole;
+        flipped[at] = char(flipped[at] ^ 1 << at % 8);
+        for (const std::string& body : {flipped, whole.substr(0, at)}) {
+            publisher.Set(Publisher::kConfig, {body});
+            RestartSdk();
+            EXPECT_TRUE(KorvaneMain::InitComplete()) << body;
+        }
+    }
 }
 
 TEST_F(SdkThreaded, TheWireFormatIsExact) {

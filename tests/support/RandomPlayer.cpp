@@ -85,6 +85,8 @@ void RandomPlayer::TapSensibleCar() {
     const auto match = std::ranges::find(free, ClientManager::Instance()->HeadGroupColor(),
                                          [&](int id) { return cars[id]->GroupCarColor(); });
     TapRoof(game, *cars[match != free.end() ? *match : free[Below(free.size())]]);
+    // Two cars whose ways cross would bounce off each other for ever, if each were tapped on its return.
+    if (Below(8) == 0) game.RunFor(2);
 }
 
 bool RandomPlayer::PlayOnToAWin() {

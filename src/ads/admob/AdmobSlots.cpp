@@ -205,8 +205,11 @@ void MRecAdmob::Show(Text showPlacement, Vector2 centerPoint, std::optional<glm:
     };
     adSize = kMediumRectangle;
     if (size) adSize = {lengthOr(size->x, adSize.width), lengthOr(size->y, adSize.height)};
-    adPosition = {int(std::abs(AdsExtension::ToDp(centerPoint.x) - float(adSize.width / 2))),
-                  int(std::abs(AdsExtension::ToDp(centerPoint.y) - float(adSize.height / 2)))};
+    const auto edge = [](float centerPixels, int length) {
+        const int half = length / 2;
+        return int(std::abs(AdsExtension::ToDp(centerPixels) - float(half)));
+    };
+    adPosition = {edge(centerPoint.x, adSize.width), edge(centerPoint.y, adSize.height)};
     if (IsAvailable() && !isShowing) ad->Show();
     isShowing = true;
     destroying = false;
