@@ -8,14 +8,18 @@
 #include "debug/TestLook.h"
 #include "debug/WidgetGallery.h"
 #include "game/GameEvents.h"
+#include "korvane/warehouse/TestScript.h"
 #include "screens/lose/LoseUI.h"
 #include "shell/GDPR.h"
 #include "shell/RatePopup.h"
 #include "shell/SafeArea.h"
 #include "shell/Transition.h"
 #include "shell/tutorial/TutorialMasks.h"
+#include "widgets/AnchorTool.h"
 #include "widgets/DisplayHelpers.h"
 #include "widgets/NoticeText.h"
+
+#include <fmt/format.h>
 
 namespace Zor::Test {
 namespace {
@@ -24,6 +28,7 @@ using Ui::At;
 namespace Anchor = Ui::Anchor;
 
 constexpr float kFillSeconds = 1.5f;
+constexpr float kKeepSeconds = 8;
 
 class DemoPage : public Page {};
 
@@ -51,6 +56,7 @@ MeshRenderer& AddExhibits(Node& stage) {
     MeshRenderer& ball =
         Art::AddModel(stage, "Ball", Art::MeshBuilder().Paint(Palette::kPink).Ball(0.45f, 6).Build());
     ball.Owner().SetLocalPosition({0.35f, 0.45f, -3.6f});
+    ball.Owner().Add<MySortingOrder>().sortingOrder = 1;
 
     const MeshPtr shape = Art::MeshBuilder().Paint(Palette::kBlue).Box({0.7f, 1.5f, 0.7f}, 0.3f, 4).Build();
     Node& column = Art::AddModel(stage, "Column", shape, Shader::Fill).Owner();
@@ -73,6 +79,43 @@ void ShowMask3D(MeshRenderer& target) {
     TutorialSystem::Instance()->RunStep<DemoStep, DemoStepDone>(DemoStep::TapObject);
     TutorialManager3D::Instance()->RunStep<DemoStep, DemoStepDone>(
         target, [] { Dispatch<DemoStepDone>(); }, [] { Toast("Step completed"); });
+}
+
+void FitAnchors(Node& target) {
+    auto& tool = target.Add<AnchorTool>();
+    tool.manualRefresh = true;
+    tool.FetchAnchor();
+    const Vector2 corner = Ui::RectTransform::Of(target).AnchorMin();
+    Toast(fmt::format("Anchored at {:.2f}, {:.2f}", corner.x, corner.y));
+}
+
+void KeepACar() {
+    Node& keeper = Node::Create("KeptCar");
+    keeper.SetLocalPosition({0.35f, 0, -1.2f});
+    keeper.SetLocalScale(0.4f);
+    Art::AddCar(keeper, Art::CarSize::Small, 1);
+    keeper.Add<DontDestroyOnLoad>().CallLater("Leave", kKeepSeconds, [&keeper] { keeper.Destroy(); });
+    Toast("It outlasts a reload");
+}
+
+/// The warehouse's sample messages, and the helpers that have no look of their own.
+void AddTools(Node& screen) {
+    using Korvane::TestScript;
+    auto& samples = screen.Add<TestScript>();
+    const auto logging = [&samples](void (TestScript::*handler)()) {
+        return [&samples, handler] {
+            (samples.*handler)();
+            Toast("Logged");
+        };
+    };
+    AddButtonGrid(screen, 1540, 1020, 3,
+                  {{"LogResource", "Log coins", logging(&TestScript::LogResource)},
+                   {"LogInApp", "Log purchase", logging(&TestScript::LogInApp)},
+                   {"LogLevel", "Log level", logging(&TestScript::LogLevel)},
+                   {"LogAd", "Log ad", logging(&TestScript::LogAd)},
+                   {"FitAnchors", "Fit anchors", [&screen] { FitAnchors(*screen.Find("btnBack")); },
+                    Palette::kPurpleTone},
+                   {"KeepACar", "Keep a car", KeepACar, Palette::kPurpleTone}});
 }
 
 void AddExtras(Node& canvas, Node& screen, MeshRenderer& exhibit, Action goBack) {
@@ -110,6 +153,7 @@ void AddExtras(Node& canvas, Node& screen, MeshRenderer& exhibit, Action goBack)
                    {"GoSceneTestAd", "Ad tests", TestCommon::GoSceneTestAd, Palette::kGreenTone},
                    {"GoSceneTestCore", "Load by name", TestCommon::GoSceneTestCore, Palette::kGreenTone},
                    {"ReloadScene", "Reload", TestCommon::ReloadScene, Palette::kGreenTone}});
+    AddTools(screen);
 }
 
 } // namespace

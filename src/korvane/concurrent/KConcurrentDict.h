@@ -9,13 +9,15 @@ namespace Korvane {
 /// A map for any thread. Changes to one key exclude each other, the functions that they call
 /// included; look-ups never wait for those. Such a function may use the map again, but not `Clear`
 /// it. When it throws, nothing is stored.
-template <class T, class V>
+template <class T, class V, class Compare = std::less<T>>
 class KConcurrentDict {
 public:
     using Maybe = std::optional<V>;
+    using Map = std::map<T, V, Compare>;
 
     KConcurrentDict() = default;
-    explicit KConcurrentDict(std::map<T, V> entries) : entries(std::move(entries)) {}
+    /// `entries` brings its comparer along. The locks always compare keys with `<`.
+    explicit KConcurrentDict(Map entries) : entries(std::move(entries)) {}
 
     Maybe TryGet(const T& key) const {
         std::scoped_lock lock(mutex);
@@ -32,7 +34,7 @@ public:
     V GetOrDefault(const T& key, V orDefault) const { return TryGet(key).value_or(std::move(orDefault)); }
     bool ContainsKey(const T& key) const { return TryGet(key).has_value(); }
 
-    std::map<T, V> Snapshot() const {
+    Map Snapshot() const {
         std::scoped_lock lock(mutex);
         return entries;
     }
@@ -124,18 +126,18 @@ private:
     LockMap<T> lockMap;
     /// Held only for a single access, never while a caller's function runs.
     mutable std::mutex mutex;
-    std::map<T, V> entries;
+    Map entries;
 };
 
 /// The same, except that `ComputeIfAbsent` does not give the value of a key that is present.
-template <class T, class V>
-class KConcurrentDictionary : public KConcurrentDict<T, V> {
+template <class T, class V, class Compare = std::less<T>>
+class KConcurrentDictionary : public KConcurrentDict<T, V, Compare> {
 public:
-    using KConcurrentDict<T, V>::KConcurrentDict;
+    using KConcurrentDict<T, V, Compare>::KConcurrentDict;
 
     template <class Function>
     std::pair<bool, std::optional<V>> ComputeIfAbsent(const T& key, Function ifAbsent) {
-        auto result = KConcurrentDict<T, V>::ComputeIfAbsent(key, std::move(ifAbsent));
+        auto result = KConcurrentDict<T, V, Compare>::ComputeIfAbsent(key, std::move(ifAbsent));
         if (!result.first) result.second.reset();
         return result;
     }
