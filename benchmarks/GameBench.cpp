@@ -21,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kGameScene = 2;
+constexpr int kLap = 100;
 
 /// The whole game from its launch, played by someone who taps a free car twice a second and never gives up.
 class PlayedGame {
@@ -100,24 +101,26 @@ void LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
-/// Every level, played to its end without drawing.
+/// Every level, played to its end without drawing, twice over: the first lap fills the caches.
 void HeadlessLevels(benchmark::State& state) {
     PlayedGame game;
-    const auto heapAfterLevelOne = [&] {
+    const auto heapAtLevelOne = [&] {
         game.Begin(1);
         return double(mallinfo2().uordblks) / 1024;
     };
-    const double heapBefore = heapAfterLevelOne();
+    std::vector<double> heap{heapAtLevelOne()};
     const double begunAt = Time::Real();
 
     int level = 0;
     for (auto _ : state) {
         for (game.Begin(++level); !PlayedGame::IsWon(); game.runtime.Frame(kFrame))
             PlayedGame::Play();
+        if (level % kLap == 0) heap.push_back(heapAtLevelOne());
     }
     state.counters["timesRealTime"] = {Time::Real() - begunAt, benchmark::Counter::kIsRate};
-    state.counters["heapGrowthKiB"] = heapAfterLevelOne() - heapBefore;
+    state.counters["firstLapKiB"] = heap[1] - heap[0];
+    state.counters["secondLapKiB"] = heap[2] - heap[1];
 }
-BENCHMARK(HeadlessLevels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+BENCHMARK(HeadlessLevels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2 * kLap);
 
 } // namespace
