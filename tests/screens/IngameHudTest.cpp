@@ -136,6 +136,7 @@ TEST_F(IngameHudTest, FingersOnRetryAndHomeLeaveOnce) {
 }
 
 TEST_F(IngameHudTest, NoButtonLiesUnderTheBanner) {
+    Screen::SetWindowSize(360, 640); // The smaller the window, the more the banner is underestimated.
     Play();
     const auto inSight = [] {
         std::vector<std::pair<std::string, float>> heights;

@@ -137,7 +137,10 @@ void IngameUI::Hide(bool animate, Action callback) {
 }
 
 void IngameUI::PlaceBoosterGroup() {
-    boosterGroup->SetAnchoredPosition({0, AdsManager::Instance()->GetBannerHeightEstimate()});
+    // The estimate shrinks with the window, though the banner takes the same share of it.
+    constexpr float kLeastLift = 124;
+    const float estimate = AdsManager::Instance()->GetBannerHeightEstimate();
+    boosterGroup->SetAnchoredPosition({0, estimate > 0 ? std::max(estimate, kLeastLift) : 0});
 }
 
 IngameUI& AddIngameUI(Node& hud) {
