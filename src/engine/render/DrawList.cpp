@@ -86,7 +86,7 @@ void main() {
 
 constexpr Vector3 kToLight{-0.48f, 0.8f, -0.36f};
 constexpr int kFirstInstanceInput = 4;
-constexpr int kTrianglesPerFlush = 4000;
+constexpr int kTrianglesPerFlush = 12000;
 /// Clip space is two high, and a rim's width counts thousandths of that.
 constexpr float kRimUnit = 0.002f;
 /// Room for a rim around a mesh that lies just off the screen.
@@ -181,8 +181,11 @@ void DrawList::Draw() {
         while (end < order.size() && pieces[order[end]].batch == batch)
             ++end;
         DrawBatch(batches[batch], first, end - first);
-        // A software driver fills pixels on other threads, but only once it is told to begin.
-        if (const int drawn = Gl::FrameStats().triangles; drawn - flushed >= kTrianglesPerFlush) {
+        // A software driver fills pixels on other threads, but only once it is told to begin. The first
+        // batch is the scenery, which keeps them busy longest; after that, each start costs a pass over the
+        // picture.
+        if (const int drawn = Gl::FrameStats().triangles;
+            first == 0 || drawn - flushed >= kTrianglesPerFlush) {
             glFlush();
             flushed = drawn;
         }
