@@ -42,7 +42,8 @@ Node& AddButtonGrid(Node& parent, float top, float width, int columns,
     Node& grid = Ui::AddRect(parent, "Buttons", At(Anchor::kTop, {0, -top}, {})).Owner();
     const float pitch = (width + kGap) / float(columns);
     for (int index = 0; index < std::ssize(buttons); ++index) {
-        const Vector2 cell(float(index % columns) - float(columns - 1) / 2, -float(index / columns) - 0.5f);
+        const int row = index / columns;
+        const Vector2 cell(float(index % columns) - float(columns - 1) / 2, -float(row) - 0.5f);
         AddTestButton(grid, At(cell * Vector2(pitch, kRowPitch), {pitch - kGap, Skin::kTouchSize}),
                       buttons[index]);
     }

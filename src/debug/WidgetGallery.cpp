@@ -46,11 +46,13 @@ void AddIconList(Node& panel) {
         names.insert(file.path().stem());
     int count = 0;
     for (const std::string& name : names) {
-        const Vector2 cell(count % kColumns - (kColumns - 1) / 2.f, -(count / kColumns) - 0.65f);
+        const int row = count / kColumns;
+        const Vector2 cell(count % kColumns - (kColumns - 1) / 2.f, -row - 0.65f);
         Skin::AddIcon(list.content->Owner(), name, At(kTop, cell * kPitch, Vector2(108)));
         ++count;
     }
-    list.SetContentHeight((float((count + kColumns - 1) / kColumns) + 0.3f) * kPitch);
+    const int rows = (count + kColumns - 1) / kColumns;
+    list.SetContentHeight((float(rows) + 0.3f) * kPitch);
 }
 
 void AddInputs(Node& canvas) {

@@ -62,7 +62,7 @@ void RatePopup::Build(Node& node) {
     Skin::AddBodyText(panel, "Question", At({0, 70}, {760, 80}), "How do you like Parkora?", 52);
     Node& row = Skin::AddWell(panel, "Stars", At({0, -90}, {800, 190})).Owner();
     for (int index = 0; index < kStarCount; ++index) {
-        const Vector2 place(float(index - kStarCount / 2) * 150, 4);
+        const Vector2 place((float(index) - (kStarCount - 1) / 2.f) * 150, 4);
         Ui::Button& star = WithEffect(Ui::AddButton(
             row, fmt::format("star{}", index + 1), At(place, Vector2(Skin::kTouchSize)), Skin::Icon("star")));
         star.onClick.Connect(popup, [&popup, index] { popup.OnClickStartButton(index); });

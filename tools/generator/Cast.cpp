@@ -24,7 +24,7 @@ std::vector<int> ClearingOrder(Puzzle lot, Dice& dice) {
     }
     std::vector<int> order;
     Position position(lot);
-    for (CarSet before = 0; const CarSet free = position.FreeCars(); before = free) {
+    for (CarSet before = 0, free = position.FreeCars(); free; before = free, free = position.FreeCars()) {
         const CarSet fresh = free & ~before;
         std::vector<int> choices;
         ForEach(fresh && dice.Chance(kChanceToDig) ? fresh : free, [&](int car) { choices.push_back(car); });

@@ -121,9 +121,7 @@ void AddToolCommands(CLI::App& line, Arguments& arguments) {
     });
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Arguments arguments;
     CLI::App line("Makes, solves and checks Parkora's levels. See docs/levels.md.");
     line.require_subcommand(1)->fallthrough();
@@ -142,6 +140,14 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return line.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -71,8 +71,8 @@ public:
     explicit operator bool() const { return id.IsAlive(); }
 
     T& operator*() const {
-        if (!id.IsAlive()) throw EmptyReference(typeid(T*));
-        return *object;
+        if (T* alive = Get()) return *alive;
+        throw EmptyReference(typeid(T*));
     }
     T* operator->() const { return &**this; }
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace Engine::Input {
 namespace {
@@ -41,9 +40,10 @@ struct State {
 template <class Listener>
 std::vector<Ref<Component>> ListenersOn(const Node& node) {
     std::vector<Ref<Component>> listeners;
-    for (const auto& component : node.Components() | std::views::reverse)
+    for (const auto& component : node.Components())
         if (component->IsActiveAndEnabled() && dynamic_cast<Listener*>(component.get()))
             listeners.emplace_back(*component);
+    std::ranges::reverse(listeners);
     return listeners;
 }
 

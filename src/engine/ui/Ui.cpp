@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace Engine::Ui {
 namespace {
@@ -175,11 +174,11 @@ void Draw() {
 
 Node* HitTest(Vector2 point) {
     const std::vector<Element> elements = CollectAll(false);
-    for (const Element& element : elements | std::views::reverse)
-        if (element.graphic->raycastTarget && element.blocksRaycasts && !element.IsMaskShape() &&
-            element.graphic->Rect().ContainsWorldPoint(point) && PassesMasks(element, point))
-            return &element.graphic->Owner();
-    return nullptr;
+    const auto topmost = std::find_if(elements.rbegin(), elements.rend(), [&](const Element& element) {
+        return element.graphic->raycastTarget && element.blocksRaycasts && !element.IsMaskShape() &&
+               element.graphic->Rect().ContainsWorldPoint(point) && PassesMasks(element, point);
+    });
+    return topmost == elements.rend() ? nullptr : &topmost->graphic->Owner();
 }
 
 std::vector<std::string> VisibleTexts() {

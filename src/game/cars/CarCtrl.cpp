@@ -120,10 +120,12 @@ bool CarCtrl::InputUseBooster() {
     const bool pickedForPlane = manager->IsTouchForBooster();
     manager->SetIsTouchForBooster(false);
     if (pickedForPlane) {
-        ObstacleManager::Instance()->SpawnPlane(this, WhileAlive([this](PlaneCtrl& plane) {
-                                                    Boosters::UseBoosterInput(this, plane);
-                                                    SignalTunnelAfter(kTunnelSignalDelayAfterPlane);
-                                                }));
+        const auto board = [this](PlaneCtrl& plane) {
+            Boosters::UseBoosterInput(this, plane);
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): misled by the handle's test for null.
+            SignalTunnelAfter(kTunnelSignalDelayAfterPlane);
+        };
+        ObstacleManager::Instance()->SpawnPlane(this, WhileAlive(board));
     } else {
         MoveForDirection();
         SignalTunnelAfter(kTunnelSignalDelay);

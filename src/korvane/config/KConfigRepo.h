@@ -5,7 +5,7 @@
 namespace Korvane {
 
 /// An answer of the A/B-test service. The views give an empty value for a field that is absent.
-struct ConfigResponse {
+struct ConfigResponse { // NOLINT(bugprone-exception-escape): making a null `Json` cannot throw.
     using Flags = nlohmann::ordered_map<std::string, bool>;
 
     Text runningAbTesting;
