@@ -19,6 +19,11 @@ public:
     GameState PrevState() const { return prevState; }
     Parkora::EndGameState EndGameState() const { return endGameState; }
 
+    /// These only store: no event is sent, and nothing is reported.
+    void SetState(GameState value) { state = value; }
+    void SetPrevState(GameState value) { prevState = value; }
+    void SetEndGameState(Parkora::EndGameState value) { endGameState = value; }
+
     /// Sends `OnGameStart`, during which the level is built, and reports the start.
     void PlayLevel();
     void PlayGame();

@@ -25,6 +25,7 @@ public:
 
     /// The parked cars that are not full, in the order of their arrival.
     const std::vector<Ref<CarCtrl>>& CarInSlotParking() const { return carInSlotParking; }
+    void SetCarInSlotParking(std::vector<Ref<CarCtrl>> cars) { carInSlotParking = std::move(cars); }
     const std::vector<Ref<CarCtrl>>& GetAllSlotParkingHasCar() const { return carInSlotParking; }
     void AddCarInSlotParking(Ref<CarCtrl> car) { carInSlotParking.push_back(car); }
     /// Counts a car out, when it is full or its booster is undone.
