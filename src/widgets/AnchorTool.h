@@ -28,6 +28,9 @@ public:
     void RemoveSelf() { Destroy(); }
 
 private:
+    /// Being added is what first fetches the rectangle.
+    void Awake() override { FetchAnchor(); }
+
     Engine::Ui::RectTransform& Own() const { return Engine::Ui::RectTransform::Of(Owner()); }
     Engine::Vector2 ParentSize() const;
 

@@ -83,11 +83,12 @@ float FillAmount3D::CurrentAmount() const {
 
 void FillAmount3D::DoFillAmount(float value, float duration) {
     targetAmount = std::clamp(value, 0.f, 1.f);
-    StopAllRoutines();
-    if (duration == 0)
+    if (duration == 0) {
         Mat().SetFloat(MatProperty, targetAmount);
-    else if (Owner().IsActive())
+    } else if (Owner().IsActive()) {
+        StopAllRoutines();
         StartRoutine(Fill(duration));
+    }
 }
 
 Routine FillAmount3D::Fill(float duration) {

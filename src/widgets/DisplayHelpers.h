@@ -65,7 +65,8 @@ public:
     float startAmount = 0;
 
     float CurrentAmount() const;
-    /// With a duration it does nothing while the node is inactive.
+    /// Without a duration it sets the value at once, and a running fill goes on towards it. With
+    /// one it replaces the running fill, and only stores the target while the node is inactive.
     void DoFillAmount(float value, float duration);
 
 private:

@@ -220,6 +220,27 @@ TEST_F(WidgetsTest, TimedHelpersKeepTheirTimes) {
     EXPECT_THAT(fired, ElementsAre(2, 7, 12));
 }
 
+TEST_F(WidgetsTest, AnInstantFillLeavesARunningFillToFinishAndAnInactiveOneOnlyKeepsItsTarget) {
+    Node& node = Node::Create("fill");
+    node.Add<MeshRenderer>();
+    auto& fill = node.Add<FillAmount3D>();
+    RunFrames();
+    fill.DoFillAmount(1, 2);
+    RunFor(1);
+    fill.DoFillAmount(0.2f, 0);
+    EXPECT_EQ(fill.CurrentAmount(), 0.2f);
+    RunFrames();
+    EXPECT_NEAR(fill.CurrentAmount(), 0.1f, 0.02f) << "the running fill goes on, towards the new target";
+    RunFor(1.1);
+    EXPECT_EQ(fill.CurrentAmount(), 0.2f);
+
+    node.SetActive(false);
+    fill.DoFillAmount(0.9f, 1);
+    node.SetActive(true);
+    RunFor(1.1);
+    EXPECT_EQ(fill.CurrentAmount(), 0.2f);
+}
+
 TEST_F(WidgetsTest, AnInvertedMaskLeavesAHoleForTaps) {
     Node& hole = Ui::AddImage(canvas, "hole", kPlace, {}).Owner();
     hole.Add<Ui::Mask>(false);
@@ -230,10 +251,13 @@ TEST_F(WidgetsTest, AnInvertedMaskLeavesAHoleForTaps) {
 }
 
 TEST_F(WidgetsTest, TheAnchorToolKeepsAScaledRectangleInItsPlace) {
-    Ui::RectTransform& rect = Ui::AddRect(canvas, "rect", Ui::At({100, -200}, {400, 160}));
+    Ui::RectTransform& rect = Ui::AddRect(canvas, "rect", Ui::At({160, -200}, {400, 160}));
     rect.Owner().SetLocalScale(0.5f);
     const Ui::Box before = rect.WorldBox();
-    rect.Owner().Add<AnchorTool>().FetchAnchor();
+    auto& tool = rect.Owner().Add<AnchorTool>();
+    EXPECT_EQ(tool.anchorRect.size, Vector2(400, 160)) << "adding the tool fetches the rectangle";
+    tool.manualRefresh = true;
+    tool.FetchAnchor();
     EXPECT_LT(glm::distance(rect.WorldBox().min, before.min) + glm::distance(rect.WorldBox().max, before.max),
               0.01f);
     EXPECT_NEAR(rect.AnchorMin().x, before.min.x / 540, 1e-5f);
