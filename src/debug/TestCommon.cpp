@@ -33,6 +33,10 @@ constexpr float kKeepSeconds = 8;
 class DemoPage : public Page {};
 
 enum class DemoStep { TapButton, TapObject };
+constexpr Core::Data::EnumNames::Entry kDemoSteps[] = {{0, "TapButton"}, {1, "TapObject"}};
+Core::Data::EnumNames NamesOf(DemoStep) {
+    return {kDemoSteps};
+}
 struct DemoStepDone {};
 
 void Toast(std::string message) {

@@ -7,7 +7,7 @@ namespace Zor {
 constexpr const char* kSwitchedOff = "Turn on `Use Cloud Storage` in `ApiSettings` first";
 
 void CloudStorage::OnAwake() {
-    DebugLog("Flag FIREBASE & FCS was not set for Firebase Cloud Storage");
+    Logs::Log("Flag FIREBASE & FCS was not set for Firebase Cloud Storage");
 }
 
 void CloudStorage::CallOnAvailable(Action task) {
@@ -18,15 +18,15 @@ void CloudStorage::CallOnAvailable(Action task) {
 }
 
 void CloudStorage::Download(const std::string&, std::function<void(std::string)>) {
-    DebugLog(kSwitchedOff);
+    Logs::Log(kSwitchedOff);
 }
 
 void CloudStorage::Download(const std::string&, int, std::function<void(std::vector<std::byte>)>) {
-    DebugLog(kSwitchedOff);
+    Logs::Log(kSwitchedOff);
 }
 
 void CloudStorage::Download(const std::string&, const std::string&) {
-    DebugLog(kSwitchedOff);
+    Logs::Log(kSwitchedOff);
 }
 
 void CloudStorage::DebugLog(const std::string& message, bool error) {

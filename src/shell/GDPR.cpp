@@ -80,6 +80,12 @@ void GDPR::Awake() {
     if (HasConsent()) CallLater("NextPreload", kPreloadDelay, [this] { NextPreload(); });
 }
 
+void GDPR::Start() {
+    // Read once more as the step starts, which stores consent again should the answer have been
+    // cleared since the step was made.
+    HasConsent();
+}
+
 void GDPR::OnClick(bool acceptConsent) {
     SetConsent(acceptConsent);
     onConsentCallback().Emit();

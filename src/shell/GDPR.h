@@ -21,7 +21,8 @@ public:
 
     /// Raised when an answer is given.
     static Signal<>& onConsentCallback();
-    /// Stores consent unless an answer is stored, so it is always true.
+    /// Stores consent unless the player's answer is stored, so it is always true. A stored refusal
+    /// is kept: nothing else in the step asks the player.
     static bool HasConsent();
     static bool Consent();
     static void SetConsent(bool accepted);
@@ -34,6 +35,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
 };
 
 /// Turns the ad layer's own log on or off.

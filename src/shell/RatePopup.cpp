@@ -125,7 +125,13 @@ bool RatePopup::ShowIfAvailable(Action callback, bool forceShow) {
     Logs::Log(fmt::format("Rate Popup CanShow={0}: sesstionTimes={1}, target={2}", CanShow(), count, target));
 
     onCloseCallback = std::move(callback);
-    if (!CanShow() || (!forceShow && (Rated() || count + 1 != target))) {
+    if (!CanShow()) {
+        // Switched off, the popup cannot show, so its close never comes; the callback stays in place
+        // until the next call replaces it.
+        Call(onCloseCallback);
+        return false;
+    }
+    if (!forceShow && (Rated() || count + 1 != target)) {
         Call(std::exchange(onCloseCallback, {}));
         return false;
     }

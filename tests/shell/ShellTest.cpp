@@ -44,11 +44,17 @@ public:
         EXPECT_FALSE(RatePopup::Instance()->IsShowing());
     }
 
-    /// Which of `calls` calls show the popup, counted from 1.
+    /// Which of `calls` calls show the popup, counted from 1. Each call that does not show it must
+    /// run its callback at once.
     static std::vector<int> OffersIn(int calls) {
         std::vector<int> offers;
-        for (int call = 1; call <= calls; ++call)
-            if (RatePopup::Instance()->ShowIfAvailable()) offers.push_back(call);
+        for (int call = 1; call <= calls; ++call) {
+            const auto ran = std::make_shared<int>(0);
+            if (RatePopup::Instance()->ShowIfAvailable([ran] { ++*ran; }))
+                offers.push_back(call);
+            else
+                EXPECT_EQ(*ran, 1) << "call " << call;
+        }
         return offers;
     }
 };
@@ -267,6 +273,20 @@ TEST_F(ShellTest, ATutorialStepRunsUntilItsEventAndTakesThatEventsListenersWithI
     EXPECT_THAT(heard, ElementsAre("start 1", "start 2", "done", "stop 2"));
     EXPECT_FALSE(system.GetStep<int>());
     EXPECT_FALSE(system.WaitingStep(1));
+}
+
+enum class Lesson { First, Second };
+constexpr Core::Data::EnumNames::Entry kLessons[] = {{0, "First"}, {1, "Second"}};
+Core::Data::EnumNames NamesOf(Lesson) {
+    return {kLessons};
+}
+
+TEST_F(ShellTest, AnEnumeratedTutorialStepIsLoggedByName) {
+    struct Done {};
+    ZorConfig::SetLogEnable(true);
+    TakeLog();
+    TutorialSystem::Instance()->RunStep<Lesson, Done>(Lesson::Second);
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("type=Lesson, obj=Second, event=Done")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EventDispatcher.h"
+#include "core/SecureData.h"
 
 #include <fmt/format.h>
 
@@ -60,9 +61,12 @@ public:
     }
 
 private:
+    /// An enumeration is named through the `NamesOf` declared beside it, as for `SecureData`.
     template <class T>
     static std::string TextOf(const T& obj) {
-        if constexpr (std::is_enum_v<T>)
+        if constexpr (requires { Core::Data::EnumNames(NamesOf(obj)); })
+            return NamesOf(obj).Format(std::int64_t(obj));
+        else if constexpr (std::is_enum_v<T>)
             return std::to_string(std::underlying_type_t<T>(obj));
         else if constexpr (fmt::is_formattable<T>::value)
             return fmt::format("{}", obj);
