@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "player/UserData.h"
 #include "services/Firebase.h"
+#include "shell/CloudStorage.h"
 #include "shell/RatePopup.h"
 #include "shell/SafeArea.h"
 #include "shell/Transition.h"
@@ -273,6 +274,22 @@ TEST_F(ShellTest, ATutorialStepRunsUntilItsEventAndTakesThatEventsListenersWithI
     EXPECT_THAT(heard, ElementsAre("start 1", "start 2", "done", "stop 2"));
     EXPECT_FALSE(system.GetStep<int>());
     EXPECT_FALSE(system.WaitingStep(1));
+}
+
+TEST_F(ShellTest, CloudStorageSaysItIsOffAndOnlyItsOwnDebugLinesCarryItsTag) {
+    ZorConfig::SetLogEnable(true);
+    TakeLog();
+    CloudStorage& storage = *CloudStorage::Instance();
+    bool answered = false;
+    storage.Download("levels/1.json", 64, [&](std::vector<std::byte>) { answered = true; });
+    CloudStorage::DebugLog("quota");
+    RunFrames();
+    EXPECT_FALSE(answered);
+    EXPECT_THAT(TakeLog(), AllOf(Contains(HasSubstr("Flag FIREBASE & FCS was not set")),
+                                 Contains(HasSubstr("Turn on `Use Cloud Storage` in `ApiSettings` first")),
+                                 Contains(HasSubstr("[FIREBASE-FCS] quota")),
+                                 Each(Not(HasSubstr("[FIREBASE-FCS] Turn"))),
+                                 Each(Not(HasSubstr("[FIREBASE-FCS] Flag")))));
 }
 
 enum class Lesson { First, Second };
