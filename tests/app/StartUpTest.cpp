@@ -183,6 +183,8 @@ TEST_F(StartUpTest, TheConsentStepKeepsARefusalAndGoesOnToHome) {
         RunFor(1);
         if (refused) GDPR::SetConsent(false);
         Node::Build("GDPR", nullptr, GDPR::Build);
+        // The step reads consent once more as it starts, which stores it again.
+        if (!refused) Prefs::DeleteKey("GDPR");
         RunFor(0.25);
         EXPECT_EQ(Scenes::ActiveName(), "TestAds");
         RunFor(0.1);
