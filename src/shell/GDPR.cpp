@@ -90,7 +90,9 @@ void GDPR::OnClick(bool acceptConsent) {
     SetConsent(acceptConsent);
     onConsentCallback().Emit();
     Tweens::Kill(*popUp);
-    Tweens::Scale(*popUp, 0, kCloseSeconds).OnComplete(WhileAlive([this] { NextPreload(); }));
+    Tweens::Scale(*popUp, 0, kCloseSeconds).SetEase(Ease::OutQuad).OnComplete(WhileAlive([this] {
+        NextPreload();
+    }));
 }
 
 void GDPR::NextPreload() {
