@@ -92,27 +92,40 @@ private:
     void OnAwake() override { FetchRemoteConfig(); }
     void Start() override { StartRoutine(IEInitMediation()); }
     void OnApplicationPause(bool pause) override;
+    void OnDestroy() override;
 
     void FetchRemoteConfig();
     void FetchRemoteConfig(Api::Ads::IAdSettings* settings);
-    /// Registers the default, and hands the answer to `apply`.
-    template <class T, class Apply>
-    void Fetch(Text key, T defaultValue, Apply apply);
+    /// Each registers the default, and hands the answer to `callback`, then to `FetchCompleted`.
+    void FetchBool(Text key, bool defaultValue, std::function<void(bool)> callback);
+    void FetchString(Text key, Text defaultValue, std::function<void(const std::string&)> callback);
+    void FetchLong(Text key, std::int64_t defaultValue, std::function<void(std::int64_t)> callback);
     /// The same for an answer that goes into `target`.
     template <class T, class Target>
     void FetchInto(Text key, T defaultValue, Target& target);
     void FetchCompleted();
 
     Routine IEInitMediation();
+    void InitMediation();
+    Routine IEWaitingForConsent();
     void InitAdmob();
     void InitIS();
+    /// MAX has settings but no adapter.
+    void InitMax() {}
     void DoInit();
     void Subscribe(MediationEvents& events);
     void OnFullScreenFailedToLoad(AdSlotFormat format, Text error);
+    /// Each removes exactly the handlers that its `Init` step connected.
+    void DestroyMediation();
+    void DestroyAdmob();
+    void DestroyIS();
+    void DestroyMax() {}
 
     void SetAutoRequest();
     void LoadBannerMediation(Mediation mediation, Text placement);
     void LoadMRecMediation(Mediation mediation, Text placement);
+    void LoadInterMediation(Mediation mediation, Text placement);
+    void LoadRewardVideoMediation(Mediation lastMediation, Text placement);
     void LoadFullScreenMediation(AdSlotFormat format, Mediation lastMediation);
     void ShowISBanner(Text placement);
     void ShowISMRec(Text placement);

@@ -21,29 +21,45 @@ constexpr float kLongAgo = -100;
 
 } // namespace
 
-template <class T, class Apply>
-void AdsManager::Fetch(Text key, T defaultValue, Apply apply) {
+void AdsManager::FetchBool(Text key, bool defaultValue, std::function<void(bool)> callback) {
     ++remoteFetchRemaining;
     RemoteConfig& remote = *RemoteConfig::Instance();
-    const auto answer = WhileAlive([this, apply](auto value) {
-        apply(value);
-        FetchCompleted();
-    });
-    if constexpr (std::is_same_v<T, bool>) {
-        remote.AddDefault(key, defaultValue);
-        remote.GetBoolAsync(key, answer);
-    } else if constexpr (std::is_integral_v<T>) {
-        remote.AddDefault(key, std::int64_t(defaultValue));
-        remote.GetLongAsync(key, answer);
-    } else {
-        remote.AddDefault(key, defaultValue);
-        remote.GetStringAsync(key, answer);
-    }
+    remote.AddDefault(key, defaultValue);
+    remote.GetBoolAsync(key, WhileAlive([this, callback](bool value) {
+                            callback(value);
+                            FetchCompleted();
+                        }));
+}
+
+void AdsManager::FetchString(Text key, Text defaultValue, std::function<void(const std::string&)> callback) {
+    ++remoteFetchRemaining;
+    RemoteConfig& remote = *RemoteConfig::Instance();
+    remote.AddDefault(key, defaultValue);
+    remote.GetStringAsync(key, WhileAlive([this, callback](const std::string& value) {
+                              callback(value);
+                              FetchCompleted();
+                          }));
+}
+
+void AdsManager::FetchLong(Text key, std::int64_t defaultValue, std::function<void(std::int64_t)> callback) {
+    ++remoteFetchRemaining;
+    RemoteConfig& remote = *RemoteConfig::Instance();
+    remote.AddDefault(key, defaultValue);
+    remote.GetLongAsync(key, WhileAlive([this, callback](std::int64_t value) {
+                            callback(value);
+                            FetchCompleted();
+                        }));
 }
 
 template <class T, class Target>
 void AdsManager::FetchInto(Text key, T defaultValue, Target& target) {
-    Fetch(key, defaultValue, [&target](auto value) { target = Target(value); });
+    const auto store = [&target](auto value) { target = Target(value); };
+    if constexpr (std::is_same_v<T, bool>)
+        FetchBool(key, defaultValue, store);
+    else if constexpr (std::is_integral_v<T>)
+        FetchLong(key, std::int64_t(defaultValue), store);
+    else
+        FetchString(key, defaultValue, store);
 }
 
 void AdsManager::FetchCompleted() {
@@ -56,7 +72,7 @@ void AdsManager::FetchRemoteConfig() {
     const Ref<RemoteKey> keys = RemoteKey::Instance();
     if (!keys) return;
 
-    Fetch(keys->admob_UMP_enable, admob.EnableUMP, [this, &admob](bool enable) {
+    FetchBool(keys->admob_UMP_enable, admob.EnableUMP, [this, &admob](bool enable) {
         if (!std::exchange(adsRemoteConfigFetched, true)) admob.EnableUMP = enable;
     });
     FetchInto(keys->ad_test_devices_android, admob.TestDevice_android, admob.TestDevice_android);
@@ -79,7 +95,7 @@ void AdsManager::FetchRemoteConfig(IAdSettings* settings) {
         FetchInto(keys.ad_aoa_resume_enable, settings->AoaResumeEnable(), settings->aoaResumeEnable);
     }
     if (!settings->BannerID().empty())
-        Fetch(keys.ad_banner_enable, settings->UseBannerAd(), [this, settings](bool enable) {
+        FetchBool(keys.ad_banner_enable, settings->UseBannerAd(), [this, settings](bool enable) {
             settings->useBannerAd = enable;
             if (!enable) DestroyBanner();
         });
@@ -88,25 +104,25 @@ void AdsManager::FetchRemoteConfig(IAdSettings* settings) {
         if (admob->UseBannerAd()) {
             FetchInto(keys.ad_banner_from_played_times, admob->BannerFromPlayTimes,
                       admob->BannerFromPlayTimes);
-            Fetch(keys.ad_banner_collapsible_enable, admob->UseBannerCollapsible(),
-                  [admob](bool enable) { admob->SetUseBannerCollapsible(enable); });
+            FetchBool(keys.ad_banner_collapsible_enable, admob->UseBannerCollapsible(),
+                      [admob](bool enable) { admob->SetUseBannerCollapsible(enable); });
             FetchInto(keys.ad_banner_collapsible_fallback_enable, admob->CollapsibleFallbackEnable,
                       admob->CollapsibleFallbackEnable);
-            Fetch(keys.ad_banner_collapsible_auto_refresh, admob->CollapsibleAutoRefresh,
-                  [this, admob, &keys](bool enable) {
-                      admob->CollapsibleAutoRefresh = enable;
-                      if (AdmobMediation::Initialized())
-                          AdmobMediation::Instance()->SetCollapsibleBannerAutoRefresh(enable);
-                      FetchInto(keys.ad_banner_collapsible_reload_interval, admob->CollapsibleReloadInterval,
-                                admob->CollapsibleReloadInterval);
-                  });
+            FetchBool(keys.ad_banner_collapsible_auto_refresh, admob->CollapsibleAutoRefresh,
+                      [this, admob, &keys](bool enable) {
+                          admob->CollapsibleAutoRefresh = enable;
+                          if (AdmobMediation::Initialized())
+                              AdmobMediation::Instance()->SetCollapsibleBannerAutoRefresh(enable);
+                          FetchInto(keys.ad_banner_collapsible_reload_interval,
+                                    admob->CollapsibleReloadInterval, admob->CollapsibleReloadInterval);
+                      });
         }
         FetchInto(keys.ad_inter_from_played_times, admob->InterFromPlayTimes, admob->InterFromPlayTimes);
         FetchInto(keys.ad_inter_from_level, admob->InterFromLevel, admob->InterFromLevel);
     }
     if (auto* ironSource = dynamic_cast<ISSettings*>(settings))
-        Fetch(keys.ad_banner_is_adaptive_enable, ironSource->UseBannerAdaptive(),
-              [ironSource](bool enable) { ironSource->SetUseBannerAdaptive(enable); });
+        FetchBool(keys.ad_banner_is_adaptive_enable, ironSource->UseBannerAdaptive(),
+                  [ironSource](bool enable) { ironSource->SetUseBannerAdaptive(enable); });
 
     if (!settings->InterstitialID().empty())
         FetchInto(keys.ad_inter_enable, settings->UseInterstitialAd(), settings->useInterstitialAd);
@@ -123,18 +139,29 @@ Routine AdsManager::IEInitMediation() {
     while (!adsRemoteConfigFetched && !Time::Reached(Time::Now(), giveUpAt))
         co_await Wait::NextFrame();
     adsRemoteConfigFetched = true;
+    InitMediation();
+}
 
+void AdsManager::InitMediation() {
     const AdmobSettings& admob = AdmobSettings::OrOff();
     Log::Info(fmt::format("[Ads] Initializing... log={}", BoolText(admob.EnableLog)));
     SetLogEnable(admob.EnableLog);
     InitAdmob();
-    if (admob.EnableUMP) co_await Wait::Until(&UserData::GDPRConsentRequested);
+    if (admob.EnableUMP)
+        StartRoutine(IEWaitingForConsent());
+    else
+        DoInit();
+}
+
+Routine AdsManager::IEWaitingForConsent() {
+    co_await Wait::Until(&UserData::GDPRConsentRequested);
     DoInit();
 }
 
 void AdsManager::DoInit() {
     consentSettled = true;
     InitIS();
+    InitMax();
     SetAutoRequest();
     if (const auto placement = std::exchange(heldBanner, {})) ShowISBanner(*placement);
     if (const auto placement = std::exchange(heldMRec, {})) ShowISMRec(*placement);
@@ -168,6 +195,26 @@ void AdsManager::InitAdmob() {
         Tracking::Instance()->LogAdRewardInterDisplayed(currentPlacement, from);
     });
     AdmobMediation::Instance()->Preload();
+}
+
+void AdsManager::DestroyMediation() {
+    DestroyAdmob();
+    DestroyIS();
+    DestroyMax();
+}
+
+void AdsManager::OnDestroy() {
+    DestroyAdmob();
+    DestroyIS();
+    SingletonBehaviourDontDestroy::OnDestroy();
+}
+
+void AdsManager::DestroyAdmob() {
+    if (AdmobMediation::Initialized()) AdmobMediation::Events().Disconnect(*this);
+}
+
+void AdsManager::DestroyIS() {
+    if (ISMediation::Initialized()) ISMediation::Events().Disconnect(*this);
 }
 
 void AdsManager::InitIS() {
@@ -213,7 +260,7 @@ void AdsManager::Subscribe(MediationEvents& events) {
         lastInterShowAtTime = float(Time::Now());
     });
     on(events.onInterClosed, [this](Mediation) { Tracking::Instance()->LogAdInterClosed(currentPlacement); });
-    on(events.onInterNewRequest, [this](Mediation last, Text) { LoadFullScreenMediation(Inter, last); });
+    on(events.onInterNewRequest, std::bind_front(&AdsManager::LoadInterMediation, this));
 
     on(events.onRewardVideoLoaded, [this] {
         onRewardVideoAvailable.Emit();
@@ -224,8 +271,7 @@ void AdsManager::Subscribe(MediationEvents& events) {
         lastRewardShowAtTime = float(Time::Now());
         Tracking::Instance()->LogAdRewardVideoDisplayed(currentPlacement, from);
     });
-    on(events.onRewardVideoNewRequest,
-       [this](Mediation last, Text) { LoadFullScreenMediation(Reward, last); });
+    on(events.onRewardVideoNewRequest, std::bind_front(&AdsManager::LoadRewardVideoMediation, this));
 }
 
 void AdsManager::OnFullScreenFailedToLoad(AdSlotFormat format, Text error) {
@@ -242,9 +288,19 @@ void AdsManager::SetAutoRequest() {
             ISMediation::Instance()->SetAutoRequest(format, true);
         else if (!shared || (format == Banner && !admob.CollapsibleFallbackEnable))
             AdmobMediation::Instance()->SetAutoRequest(format, true);
-        else if (format == Inter || format == Reward)
-            LoadFullScreenMediation(format, Mediation::admob);
+        else if (format == Inter)
+            LoadInterMediation(Mediation::admob, "");
+        else if (format == Reward)
+            LoadRewardVideoMediation(Mediation::admob, "");
     }
+}
+
+void AdsManager::LoadInterMediation(Mediation mediation, Text) {
+    LoadFullScreenMediation(Inter, mediation);
+}
+
+void AdsManager::LoadRewardVideoMediation(Mediation lastMediation, Text) {
+    LoadFullScreenMediation(Reward, lastMediation);
 }
 
 void AdsManager::LoadFullScreenMediation(AdSlotFormat format, Mediation lastMediation) {

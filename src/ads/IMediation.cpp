@@ -4,6 +4,20 @@ namespace Zor {
 
 using enum AdSlotFormat;
 
+void MediationEvents::Disconnect(const Object& owner) {
+    for (auto* event :
+         {&onBannerDisplayed, &onMRecDisplayed, &onInterDisplayed, &onInterClosed, &onRewardVideoDisplayed})
+        event->Disconnect(owner);
+    for (auto* event : {&onBannerNewRequest, &onMRecNewRequest, &onInterNewRequest, &onRewardVideoNewRequest})
+        event->Disconnect(owner);
+    for (auto* event : {&onAdClicked, &onInterLoaded, &onRewardVideoLoaded})
+        event->Disconnect(owner);
+    for (auto* event :
+         {&onAdFailedToLoad, &onAdFailedToShow, &onInterFailedToLoad, &onRewardVideoFailedToLoad})
+        event->Disconnect(owner);
+    onBannerChanged.Disconnect(owner);
+}
+
 void IMediation::Adopt(std::unique_ptr<AdSlot> made) {
     AdSlot& slot = *owned.emplace_back(std::move(made));
     const AdSlotFormat format = slot.AdType();

@@ -18,6 +18,9 @@ struct MediationEvents {
     Signal<> onAdClicked, onInterLoaded, onRewardVideoLoaded;
     Signal<AdSlotFormat, Text> onAdFailedToLoad, onAdFailedToShow, onInterFailedToLoad,
         onRewardVideoFailedToLoad;
+
+    /// Removes every handler that `owner` connected.
+    void Disconnect(const Object& owner);
 };
 
 /// What both network adapters do alike: own a slot for each format in use, relay the slots'

@@ -14,6 +14,16 @@ using enum AdSlotFormat;
 using Services::AdMob;
 using Services::UserMessaging;
 
+void AdmobEvents::Disconnect(const Object& owner) {
+    MediationEvents::Disconnect(owner);
+    for (auto* event : {&onAOALoaded, &onRewardInterLoaded, &onInterClicked})
+        event->Disconnect(owner);
+    onAOADisplayed.Disconnect(owner);
+    onRewardInterDisplayed.Disconnect(owner);
+    onRewardInterFailedToLoad.Disconnect(owner);
+    onAdPaid.Disconnect(owner);
+}
+
 void AdmobMediation::OnAwake() {
     if (const Ref<AdmobSettings> settings = AdmobSettings::Instance())
         settings->EnableUMP ? SendConsentRequest() : StartRequestAds();

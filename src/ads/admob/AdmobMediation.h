@@ -10,6 +10,9 @@ struct AdmobEvents : MediationEvents {
     Signal<Mediation> onAOADisplayed, onRewardInterDisplayed;
     Signal<AdSlotFormat, Text> onRewardInterFailedToLoad;
     Signal<const Services::AdMob::AdValue&, AdSlotFormat, const AdSlot::Placement&> onAdPaid;
+
+    /// Removes every handler that `owner` connected, these included.
+    void Disconnect(const Object& owner);
 };
 
 /// The AdMob adapter. Creating it asks for consent, if the settings say so, and then starts the

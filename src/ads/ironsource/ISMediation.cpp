@@ -21,6 +21,11 @@ struct AdQualitySdkInit final : Services::AdQuality::InitCallback {
 
 } // namespace
 
+void ISEvents::Disconnect(const Object& owner) {
+    MediationEvents::Disconnect(owner);
+    onAdPaid.Disconnect(owner);
+}
+
 void ISMediation::OnAwake() {
     const Ref<ISSettings> settings = ISSettings::Instance();
     if (!settings) return;

@@ -7,6 +7,9 @@ namespace Zor::Api::Ads {
 
 struct ISEvents : MediationEvents {
     Signal<const Services::IronSource::AdInfo&, AdSlotFormat, const AdSlot::Placement&> onAdPaid;
+
+    /// Removes every handler that `owner` connected, this one included.
+    void Disconnect(const Object& owner);
 };
 
 /// The ironSource adapter. Creating it starts the SDK with the stored consent, which reads as
