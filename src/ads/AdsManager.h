@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ads/AdSlot.h"
 #include "analytics/AdTypes.h"
 #include "core/Singleton.h"
 #include "engine/time/Time.h"
+#include "services/AdMob.h"
+#include "services/IronSource.h"
 
 namespace Zor {
 
@@ -114,7 +117,6 @@ private:
     void InitMax() {}
     void DoInit();
     void Subscribe(MediationEvents& events);
-    void OnFullScreenFailedToLoad(AdSlotFormat format, Text error);
     /// Each removes exactly the handlers that its `Init` step connected.
     void DestroyMediation();
     void DestroyAdmob();
@@ -129,6 +131,38 @@ private:
     void LoadFullScreenMediation(AdSlotFormat format, Mediation lastMediation);
     void ShowISBanner(Text placement);
     void ShowISMRec(Text placement);
+
+    // The handlers of the networks' events.
+    void OnAdPaid(const Services::AdMob::AdValue& adValue, AdSlotFormat format,
+                  const Api::Ads::AdSlot::Placement& placement);
+    void OnAdPaid(const Services::IronSource::AdInfo& adInfo, AdSlotFormat format,
+                  const Api::Ads::AdSlot::Placement& placement);
+    void OnBannerHeightChanged(Mediation mediation, float height);
+    void OnBannerDisplayed(Mediation mediation);
+    void OnMRecDisplayed(Mediation mediation);
+    void OnAdClicked();
+    void OnAdFailedToLoad(AdSlotFormat format, Text error);
+    void OnAdFailedToShow(AdSlotFormat format, Text error);
+    void OnAOAAvailable();
+    void OnAOADisplayed(Mediation mediation);
+    void OnInterAvailable();
+    /// These three also ask AdMob for the format, which restarts a slot that loads by itself.
+    void OnInterFailedToLoad(AdSlotFormat format, Text error);
+    void OnRewardVideoFailedToLoad(AdSlotFormat format, Text error);
+    void OnRewardInterFailedToLoad(AdSlotFormat format, Text error);
+    void OnInterDisplayed(Mediation mediation);
+    void OnInterClosed(Mediation mediation);
+    void OnInterClicked();
+    void OnRewardVideoAvailable();
+    void OnRewardVideoDisplayed(Mediation mediation);
+    void OnRewardInterAvailable();
+    void OnRewardInterDisplayed(Mediation mediation);
+    // The reports of the show calls themselves.
+    void OnInterEligible();
+    void OnRewardVideoEligible();
+    void OnRewardVideoCompleted(Text placement);
+    void OnRewardInterEligible();
+    void OnRewardInterCompleted(Text placement);
 
     void ShowRewarded(AdSlotFormat format, Action onSuccess, Action onClosed, bool showMsgAdNotReady);
     void DelayAdFinishCallback();

@@ -4,7 +4,6 @@
 #include "ads/ironsource/ISMediation.h"
 #include "analytics/RemoteConfig.h"
 #include "analytics/RemoteKey.h"
-#include "analytics/Tracking.h"
 #include "player/UserData.h"
 
 #include <fmt/format.h>
@@ -14,6 +13,8 @@ namespace {
 
 using namespace Api::Ads;
 using enum AdSlotFormat;
+using Services::AdMob;
+using Services::IronSource;
 
 constexpr double kRemoteWaitSeconds = 5;
 /// A capping stamp that does not hold the first interstitial back.
@@ -174,26 +175,18 @@ void AdsManager::InitAdmob() {
 
     AdmobEvents& events = AdmobMediation::Events();
     Subscribe(events);
-    events.onAdPaid.Connect(*this, [](const auto& value, AdSlotFormat format, const auto& placement) {
-        Tracking::Instance()->LogAdImpression(Mediation::admob, "admob", LowerName(format), format,
-                                              value.currencyCode, double(value.micros), "", value.precision,
-                                              placement);
-    });
-    events.onAOALoaded.Connect(*this, [] { Tracking::Instance()->LogAdAOAAvailable(); });
-    events.onAOADisplayed.Connect(
-        *this, [this](Mediation from) { Tracking::Instance()->LogAdAOADisplayed(currentPlacement, from); });
-    events.onInterClicked.Connect(*this,
-                                  [this] { Tracking::Instance()->LogAdInterClicked(currentPlacement); });
-    events.onRewardInterLoaded.Connect(*this, [this] {
-        onRewardInterAvailable.Emit();
-        Tracking::Instance()->LogAdRewardInterAvailable();
-    });
-    events.onRewardInterFailedToLoad.Connect(*this,
-                                             std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
-    events.onRewardInterDisplayed.Connect(*this, [this](Mediation from) {
-        lastRewardShowAtTime = float(Time::Now());
-        Tracking::Instance()->LogAdRewardInterDisplayed(currentPlacement, from);
-    });
+    const auto on = [this](auto& event, auto handler) {
+        event.Connect(*this, std::bind_front(handler, this));
+    };
+    on(events.onAdPaid,
+       static_cast<void (AdsManager::*)(const AdMob::AdValue&, AdSlotFormat, const AdSlot::Placement&)>(
+           &AdsManager::OnAdPaid));
+    on(events.onAOALoaded, &AdsManager::OnAOAAvailable);
+    on(events.onAOADisplayed, &AdsManager::OnAOADisplayed);
+    on(events.onInterClicked, &AdsManager::OnInterClicked);
+    on(events.onRewardInterLoaded, &AdsManager::OnRewardInterAvailable);
+    on(events.onRewardInterFailedToLoad, &AdsManager::OnRewardInterFailedToLoad);
+    on(events.onRewardInterDisplayed, &AdsManager::OnRewardInterDisplayed);
     AdmobMediation::Instance()->Preload();
 }
 
@@ -224,60 +217,34 @@ void AdsManager::InitIS() {
 
     Subscribe(ISMediation::Events());
     ISMediation::Events().onAdPaid.Connect(
-        *this, [](const auto& ad, AdSlotFormat format, const auto& placement) {
-            Tracking::Instance()->LogAdImpression(Mediation::ironSource, ad.adNetwork, ad.instanceName,
-                                                  format, "USD", ad.revenue.value_or(0), ad.country,
-                                                  ad.precision, placement, ad.lifetimeRevenue);
-        });
+        *this,
+        std::bind_front(static_cast<void (AdsManager::*)(const IronSource::AdInfo&, AdSlotFormat,
+                                                         const AdSlot::Placement&)>(&AdsManager::OnAdPaid),
+                        this));
     ISMediation::Instance()->Preload();
 }
 
 void AdsManager::Subscribe(MediationEvents& events) {
-    const auto on = [this](auto& event, auto handler) { event.Connect(*this, handler); };
-
-    on(events.onBannerChanged, [this](Mediation from, float height) {
-        if (IsRemovedAds()) SetRemovedAds();
-        onBannerHeightChanged.Emit(from, height);
-    });
-    on(events.onBannerDisplayed,
-       [this](Mediation from) { Tracking::Instance()->LogAdBannerDisplayed(currentBannerPlacement, from); });
-    on(events.onBannerNewRequest, std::bind_front(&AdsManager::LoadBannerMediation, this));
-    on(events.onMRecDisplayed,
-       [this](Mediation from) { Tracking::Instance()->LogAdMRecDisplayed(currentMRecPlacement, from); });
-    on(events.onMRecNewRequest, std::bind_front(&AdsManager::LoadMRecMediation, this));
-    on(events.onAdClicked, [] { SetPauseInsideApp(true); });
-    on(events.onAdFailedToLoad,
-       [](AdSlotFormat format, Text error) { Tracking::Instance()->LogAdFailedToLoad(format, error); });
-    on(events.onAdFailedToShow, [this](AdSlotFormat format, Text error) {
-        Tracking::Instance()->LogAdFailedToShow(
-            format, format == Banner ? currentBannerPlacement : currentPlacement, error);
-    });
-
-    on(events.onInterLoaded, [] { Tracking::Instance()->LogAdInterAvailable(); });
-    on(events.onInterFailedToLoad, std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
-    on(events.onInterDisplayed, [this](Mediation from) {
-        Tracking::Instance()->LogAdInterDisplayed(currentPlacement, from);
-        lastInterShowAtTime = float(Time::Now());
-    });
-    on(events.onInterClosed, [this](Mediation) { Tracking::Instance()->LogAdInterClosed(currentPlacement); });
-    on(events.onInterNewRequest, std::bind_front(&AdsManager::LoadInterMediation, this));
-
-    on(events.onRewardVideoLoaded, [this] {
-        onRewardVideoAvailable.Emit();
-        Tracking::Instance()->LogAdRewardVideoAvailable();
-    });
-    on(events.onRewardVideoFailedToLoad, std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
-    on(events.onRewardVideoDisplayed, [this](Mediation from) {
-        lastRewardShowAtTime = float(Time::Now());
-        Tracking::Instance()->LogAdRewardVideoDisplayed(currentPlacement, from);
-    });
-    on(events.onRewardVideoNewRequest, std::bind_front(&AdsManager::LoadRewardVideoMediation, this));
-}
-
-void AdsManager::OnFullScreenFailedToLoad(AdSlotFormat format, Text error) {
-    Tracking::Instance()->LogAdFailedToLoad(format, error);
-    // Asking restarts an AdMob slot that loads by itself.
-    if (AdmobSettings::OrOff().Uses(format)) AdmobMediation::Instance()->Has(format);
+    const auto on = [this](auto& event, auto handler) {
+        event.Connect(*this, std::bind_front(handler, this));
+    };
+    on(events.onBannerChanged, &AdsManager::OnBannerHeightChanged);
+    on(events.onBannerDisplayed, &AdsManager::OnBannerDisplayed);
+    on(events.onBannerNewRequest, &AdsManager::LoadBannerMediation);
+    on(events.onAdClicked, &AdsManager::OnAdClicked);
+    on(events.onAdFailedToLoad, &AdsManager::OnAdFailedToLoad);
+    on(events.onAdFailedToShow, &AdsManager::OnAdFailedToShow);
+    on(events.onMRecDisplayed, &AdsManager::OnMRecDisplayed);
+    on(events.onMRecNewRequest, &AdsManager::LoadMRecMediation);
+    on(events.onInterLoaded, &AdsManager::OnInterAvailable);
+    on(events.onInterFailedToLoad, &AdsManager::OnInterFailedToLoad);
+    on(events.onInterDisplayed, &AdsManager::OnInterDisplayed);
+    on(events.onInterClosed, &AdsManager::OnInterClosed);
+    on(events.onInterNewRequest, &AdsManager::LoadInterMediation);
+    on(events.onRewardVideoLoaded, &AdsManager::OnRewardVideoAvailable);
+    on(events.onRewardVideoFailedToLoad, &AdsManager::OnRewardVideoFailedToLoad);
+    on(events.onRewardVideoDisplayed, &AdsManager::OnRewardVideoDisplayed);
+    on(events.onRewardVideoNewRequest, &AdsManager::LoadRewardVideoMediation);
 }
 
 void AdsManager::SetAutoRequest() {
