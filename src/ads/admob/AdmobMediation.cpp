@@ -14,6 +14,9 @@ using enum AdSlotFormat;
 using Services::AdMob;
 using Services::UserMessaging;
 
+/// Long enough ago for the first collapsible banner to be a fresh one.
+constexpr float kLongAgo = -1000;
+
 void AdmobEvents::Disconnect(const Object& owner) {
     MediationEvents::Disconnect(owner);
     for (auto* event : {&onAOALoaded, &onRewardInterLoaded, &onInterClicked})
@@ -86,7 +89,13 @@ void AdmobMediation::OnInitialize(const AdMob::AdapterStatus& adapters) {
         ready ? Log::Info("[Ads.Admob] Adapter: " + name + " initialized.")
               : Log::Error("[Ads.Admob] Adapter: " + name + " not ready.");
     Excutor::Schedule(WhileAlive([this] {
-        CreateSlots();
+        const AdmobSettings& settings = AdmobSettings::OrOff();
+        InitAOA(settings);
+        InitInterstitialAd(settings);
+        InitRewardedVideoAd(settings);
+        InitRewardedInterstitialAd(settings);
+        InitBannerAd(settings);
+        InitMRecAd(settings);
         CompleteInit();
     }));
 }
@@ -101,32 +110,48 @@ Slot* AdmobMediation::Create(AdSlotFormat format, Arguments... arguments) {
     return slot;
 }
 
-void AdmobMediation::CreateSlots() {
-    const AdmobSettings& settings = AdmobSettings::OrOff();
+void AdmobMediation::InitAOA(const AdmobSettings& settings) {
     const bool atOpening =
         settings.AoaOpenEnable() && (!UserData::FirstInstall() || settings.AoaOpenFirstInstallEnable());
-    if (auto* aoa = atOpening || settings.AoaResumeEnable() ? Create<AOAAdmob>(AOA) : nullptr) {
+    if (!atOpening && !settings.AoaResumeEnable()) return;
+    if (auto* aoa = Create<AOAAdmob>(AOA)) {
         aoa->onAdLoaded.Connect([] { Events().onAOALoaded.Emit(); });
         aoa->onAdDisplayed.Connect([] { Events().onAOADisplayed.Emit(Mediation::admob); });
         aoa->onAdFailedToLoad.Connect(
             [](AdSlotFormat format, Text error) { Events().onAdFailedToLoad.Emit(format, error); });
     }
+}
+
+void AdmobMediation::InitInterstitialAd(const AdmobSettings&) {
     if (auto* interstitial = Create<InterstitialAdmob>(Inter))
         interstitial->onAdClicked.Connect([] { Events().onInterClicked.Emit(); });
+}
+
+void AdmobMediation::InitRewardedVideoAd(const AdmobSettings&) {
     Create<RewardedVideoAdmob>(Reward);
+}
+
+void AdmobMediation::InitRewardedInterstitialAd(const AdmobSettings&) {
     if (auto* rewardInter = Create<RewardedInterstitialAdmob>(RewardInter)) {
         rewardInter->onAdLoaded.Connect([] { Events().onRewardInterLoaded.Emit(); });
         rewardInter->onAdDisplayed.Connect([] { Events().onRewardInterDisplayed.Emit(Mediation::admob); });
         rewardInter->onAdFailedToLoad.Connect(
             [](AdSlotFormat format, Text error) { Events().onRewardInterFailedToLoad.Emit(format, error); });
     }
-    if (auto* banner = Create<BannerAdmob>(Banner, settings.BannerSize, settings.UseBannerCollapsible(),
-                                           settings.CollapsibleAutoRefresh, settings.showBannerOnBottom)) {
-        if (settings.UseMRecAd()) Log::Error("DO NOT USE BOTH BANNER + MREC At the SAME Mediation.");
-        banner->onHeightChanged.Connect([this](float height) {
-            if (height > 0) lastCollapsibleShownTime = float(Time::Now());
-        });
-    }
+}
+
+void AdmobMediation::InitBannerAd(const AdmobSettings& settings) {
+    auto* banner = Create<BannerAdmob>(Banner, settings.BannerSize, settings.UseBannerCollapsible(),
+                                       settings.CollapsibleAutoRefresh, settings.showBannerOnBottom);
+    if (!banner) return;
+    if (settings.UseMRecAd()) Log::Error("DO NOT USE BOTH BANNER + MREC At the SAME Mediation.");
+    lastCollapsibleShownTime = kLongAgo;
+    banner->onHeightChanged.Connect([this](float height) {
+        if (height > 0) lastCollapsibleShownTime = float(Time::Now());
+    });
+}
+
+void AdmobMediation::InitMRecAd(const AdmobSettings&) {
     Create<MRecAdmob>(MRec);
 }
 

@@ -65,7 +65,15 @@ private:
     void OnFinishedUMP();
     void StartRequestAds();
     void OnInitialize(const Services::AdMob::AdapterStatus& adapters);
-    void CreateSlots();
+    /// Each makes its slot, unless the format is off or the slot exists.
+    void InitAOA(const AdmobSettings& settings);
+    void InitInterstitialAd(const AdmobSettings& settings);
+    void InitRewardedVideoAd(const AdmobSettings& settings);
+    void InitRewardedInterstitialAd(const AdmobSettings& settings);
+    void InitBannerAd(const AdmobSettings& settings);
+    void InitMRecAd(const AdmobSettings& settings);
+    /// Native ads have no slot.
+    void InitNative() {}
 
     template <class Slot, class... Arguments>
     Slot* Create(AdSlotFormat format, Arguments... arguments);

@@ -52,7 +52,11 @@ void ISMediation::OnInitCompleted() {
     if (sdkInitCompleted) return;
     Log::Info("IronSource SDK Initialized");
     Excutor::Schedule(WhileAlive([this] {
-        CreateSlots();
+        const ISSettings& config = ISSettings::OrOff();
+        InitInterstitialAd(config);
+        InitRewardedVideoAd(config);
+        InitBannerAd(config);
+        InitMRecAd(config);
         CompleteInit();
     }));
 }
@@ -64,14 +68,22 @@ void ISMediation::Create(AdSlotFormat format, Arguments... arguments) {
     SlotOf<Slot>(format)->onAdPaid.Connect([](const auto&... paid) { Events().onAdPaid.Emit(paid...); });
 }
 
-void ISMediation::CreateSlots() {
-    const ISSettings& config = ISSettings::OrOff();
+void ISMediation::InitInterstitialAd(const ISSettings&) {
     Create<InterstitialIS>(Inter);
+}
+
+void ISMediation::InitRewardedVideoAd(const ISSettings&) {
     Create<RewardedVideoIS>(Reward);
+}
+
+void ISMediation::InitBannerAd(const ISSettings& config) {
     if (config.useBannerAd && config.useMRecAd && !SlotOf(Banner))
         Log::Error("DO NOT USE BOTH BANNER + MREC At the SAME Mediation. Using Banner so turn off MRec in "
                    "this case.");
     Create<BannerIS>(Banner, config.BannerSize, config.showBannerOnBottom);
+}
+
+void ISMediation::InitMRecAd(const ISSettings& config) {
     Create<MRecIS>(MRec, config.MRecSize, config.showMRecOnBottom);
 }
 

@@ -38,7 +38,11 @@ public:
 private:
     void OnAwake() override;
     void OnInitCompleted();
-    void CreateSlots();
+    /// Each makes its slot, unless the format is off or the slot exists.
+    void InitInterstitialAd(const ISSettings& config);
+    void InitRewardedVideoAd(const ISSettings& config);
+    void InitBannerAd(const ISSettings& config);
+    void InitMRecAd(const ISSettings& config);
 
     template <class Slot, class... Arguments>
     void Create(AdSlotFormat format, Arguments... arguments);
