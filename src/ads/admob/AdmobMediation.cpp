@@ -34,10 +34,14 @@ void AdmobMediation::OnAwake() {
 
 void AdmobMediation::SendConsentRequest() {
     Log::Info("[Ads.Admob] UMP initializing..");
-    Time::SetScale(0);
-    if (const Ref<LoadingMask> mask = LoadingMask::Instance()) mask->Show("");
+    OnStartUMP();
     Services::Get<UserMessaging>().UpdateConsentInformation(
         WhileAlive([this](const auto& error) { OnConsentInfoUpdated(error); }));
+}
+
+void AdmobMediation::OnStartUMP() {
+    Time::SetScale(0);
+    if (const Ref<LoadingMask> mask = LoadingMask::Instance()) mask->Show("");
 }
 
 void AdmobMediation::OnConsentInfoUpdated(const std::optional<std::string>& error) {

@@ -60,6 +60,8 @@ public:
 private:
     void OnAwake() override;
     void SendConsentRequest();
+    /// Stops the game and blocks input while the consent question is open.
+    void OnStartUMP();
     void OnConsentInfoUpdated(const std::optional<std::string>& error);
     void OnConsentFormCompleted(const std::optional<std::string>& error);
     void OnFinishedUMP();
