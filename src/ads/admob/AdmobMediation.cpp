@@ -110,7 +110,7 @@ Slot* AdmobMediation::Create(AdSlotFormat format, Arguments... arguments) {
     if (!settings.Uses(format) || SlotOf(format)) return nullptr;
     Adopt(std::make_unique<Slot>(settings.UnitId(format), arguments..., settings.EnableLog));
     Slot* slot = SlotOf<Slot>(format);
-    slot->onAdPaid.Connect([](const auto&... paid) { Events().onAdPaid.Emit(paid...); });
+    slot->onAdPaid.Connect(std::bind_front(&AdmobMediation::OnAdPaidCallback, this));
     return slot;
 }
 
@@ -119,16 +119,15 @@ void AdmobMediation::InitAOA(const AdmobSettings& settings) {
         settings.AoaOpenEnable() && (!UserData::FirstInstall() || settings.AoaOpenFirstInstallEnable());
     if (!atOpening && !settings.AoaResumeEnable()) return;
     if (auto* aoa = Create<AOAAdmob>(AOA)) {
-        aoa->onAdLoaded.Connect([] { Events().onAOALoaded.Emit(); });
-        aoa->onAdDisplayed.Connect([] { Events().onAOADisplayed.Emit(Mediation::admob); });
-        aoa->onAdFailedToLoad.Connect(
-            [](AdSlotFormat format, Text error) { Events().onAdFailedToLoad.Emit(format, error); });
+        aoa->onAdLoaded.Connect([this] { OnAOALoadedCallback(); });
+        aoa->onAdDisplayed.Connect([this] { OnAOADisplayedCallback(); });
+        aoa->onAdFailedToLoad.Connect(std::bind_front(&AdmobMediation::OnAdFailedToLoad, this));
     }
 }
 
 void AdmobMediation::InitInterstitialAd(const AdmobSettings&) {
     if (auto* interstitial = Create<InterstitialAdmob>(Inter))
-        interstitial->onAdClicked.Connect([] { Events().onInterClicked.Emit(); });
+        interstitial->onAdClicked.Connect([this] { OnInterClickedCallback(); });
 }
 
 void AdmobMediation::InitRewardedVideoAd(const AdmobSettings&) {
@@ -137,10 +136,10 @@ void AdmobMediation::InitRewardedVideoAd(const AdmobSettings&) {
 
 void AdmobMediation::InitRewardedInterstitialAd(const AdmobSettings&) {
     if (auto* rewardInter = Create<RewardedInterstitialAdmob>(RewardInter)) {
-        rewardInter->onAdLoaded.Connect([] { Events().onRewardInterLoaded.Emit(); });
-        rewardInter->onAdDisplayed.Connect([] { Events().onRewardInterDisplayed.Emit(Mediation::admob); });
+        rewardInter->onAdLoaded.Connect([this] { OnRewardedInterAdLoaded(); });
+        rewardInter->onAdDisplayed.Connect([this] { OnRewardInterDisplayedCallback(); });
         rewardInter->onAdFailedToLoad.Connect(
-            [](AdSlotFormat format, Text error) { Events().onRewardInterFailedToLoad.Emit(format, error); });
+            std::bind_front(&AdmobMediation::OnRewardInterFailedToLoad, this));
     }
 }
 
@@ -157,6 +156,35 @@ void AdmobMediation::InitBannerAd(const AdmobSettings& settings) {
 
 void AdmobMediation::InitMRecAd(const AdmobSettings&) {
     Create<MRecAdmob>(MRec);
+}
+
+void AdmobMediation::OnAOALoadedCallback() {
+    Events().onAOALoaded.Emit();
+}
+
+void AdmobMediation::OnAOADisplayedCallback() {
+    Events().onAOADisplayed.Emit(Mediation::admob);
+}
+
+void AdmobMediation::OnInterClickedCallback() {
+    Events().onInterClicked.Emit();
+}
+
+void AdmobMediation::OnRewardedInterAdLoaded() {
+    Events().onRewardInterLoaded.Emit();
+}
+
+void AdmobMediation::OnRewardInterDisplayedCallback() {
+    Events().onRewardInterDisplayed.Emit(Mediation::admob);
+}
+
+void AdmobMediation::OnRewardInterFailedToLoad(AdSlotFormat format, Text error) {
+    Events().onRewardInterFailedToLoad.Emit(format, error);
+}
+
+void AdmobMediation::OnAdPaidCallback(const AdMob::AdValue& value, AdSlotFormat format,
+                                      const AdSlot::Placement& placement) {
+    Events().onAdPaid.Emit(value, format, placement);
 }
 
 void AdmobMediation::Show(AdSlotFormat format, Text placement, const Action& onReward,

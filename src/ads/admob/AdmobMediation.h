@@ -77,6 +77,16 @@ private:
     /// Native ads have no slot.
     void InitNative() {}
 
+    // The relays of the formats that only AdMob has.
+    void OnAOALoadedCallback();
+    void OnAOADisplayedCallback();
+    void OnInterClickedCallback();
+    void OnRewardedInterAdLoaded();
+    void OnRewardInterDisplayedCallback();
+    void OnRewardInterFailedToLoad(AdSlotFormat format, Text error);
+    void OnAdPaidCallback(const Services::AdMob::AdValue& value, AdSlotFormat format,
+                          const AdSlot::Placement& placement);
+
     template <class Slot, class... Arguments>
     Slot* Create(AdSlotFormat format, Arguments... arguments);
 

@@ -65,7 +65,7 @@ template <class Slot, class... Arguments>
 void ISMediation::Create(AdSlotFormat format, Arguments... arguments) {
     if (!ISSettings::OrOff().Uses(format) || SlotOf(format)) return;
     Adopt(std::make_unique<Slot>(arguments..., ISSettings::EnableLog()));
-    SlotOf<Slot>(format)->onAdPaid.Connect([](const auto&... paid) { Events().onAdPaid.Emit(paid...); });
+    SlotOf<Slot>(format)->onAdPaid.Connect(std::bind_front(&ISMediation::OnAdPaidCallback, this));
 }
 
 void ISMediation::InitInterstitialAd(const ISSettings&) {
@@ -85,6 +85,11 @@ void ISMediation::InitBannerAd(const ISSettings& config) {
 
 void ISMediation::InitMRecAd(const ISSettings& config) {
     Create<MRecIS>(MRec, config.MRecSize, config.showMRecOnBottom);
+}
+
+void ISMediation::OnAdPaidCallback(const IronSource::AdInfo& adInfo, AdSlotFormat format,
+                                   const AdSlot::Placement& placement) {
+    Events().onAdPaid.Emit(adInfo, format, placement);
 }
 
 void ISMediation::ShowBanner(Text placement) {

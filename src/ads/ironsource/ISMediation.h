@@ -43,6 +43,8 @@ private:
     void InitRewardedVideoAd(const ISSettings& config);
     void InitBannerAd(const ISSettings& config);
     void InitMRecAd(const ISSettings& config);
+    void OnAdPaidCallback(const Services::IronSource::AdInfo& adInfo, AdSlotFormat format,
+                          const AdSlot::Placement& placement);
 
     template <class Slot, class... Arguments>
     void Create(AdSlotFormat format, Arguments... arguments);
