@@ -103,6 +103,9 @@ private:
     void FetchBool(Text key, bool defaultValue, std::function<void(bool)> callback);
     void FetchString(Text key, Text defaultValue, std::function<void(const std::string&)> callback);
     void FetchLong(Text key, std::int64_t defaultValue, std::function<void(std::int64_t)> callback);
+    /// Counts the key as waiting, and wraps `callback` to count its answer.
+    template <class T, class Callback>
+    std::function<void(T)> Counted(Callback callback);
     /// The same for an answer that goes into `target`.
     template <class T, class Target>
     void FetchInto(Text key, T defaultValue, Target& target);

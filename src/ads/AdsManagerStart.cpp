@@ -22,34 +22,34 @@ constexpr float kLongAgo = -100;
 
 } // namespace
 
-void AdsManager::FetchBool(Text key, bool defaultValue, std::function<void(bool)> callback) {
+template <class T, class Callback>
+std::function<void(T)> AdsManager::Counted(Callback callback) {
     ++remoteFetchRemaining;
+    return WhileAlive([this, callback = std::move(callback)](T value) {
+        callback(value);
+        FetchCompleted();
+    });
+}
+
+void AdsManager::FetchBool(Text key, bool defaultValue, std::function<void(bool)> callback) {
     RemoteConfig& remote = *RemoteConfig::Instance();
+    const auto answer = Counted<bool>(std::move(callback));
     remote.AddDefault(key, defaultValue);
-    remote.GetBoolAsync(key, WhileAlive([this, callback](bool value) {
-                            callback(value);
-                            FetchCompleted();
-                        }));
+    remote.GetBoolAsync(key, answer);
 }
 
 void AdsManager::FetchString(Text key, Text defaultValue, std::function<void(const std::string&)> callback) {
-    ++remoteFetchRemaining;
     RemoteConfig& remote = *RemoteConfig::Instance();
+    const auto answer = Counted<std::string>(std::move(callback));
     remote.AddDefault(key, defaultValue);
-    remote.GetStringAsync(key, WhileAlive([this, callback](const std::string& value) {
-                              callback(value);
-                              FetchCompleted();
-                          }));
+    remote.GetStringAsync(key, answer);
 }
 
 void AdsManager::FetchLong(Text key, std::int64_t defaultValue, std::function<void(std::int64_t)> callback) {
-    ++remoteFetchRemaining;
     RemoteConfig& remote = *RemoteConfig::Instance();
+    const auto answer = Counted<std::int64_t>(std::move(callback));
     remote.AddDefault(key, defaultValue);
-    remote.GetLongAsync(key, WhileAlive([this, callback](std::int64_t value) {
-                            callback(value);
-                            FetchCompleted();
-                        }));
+    remote.GetLongAsync(key, answer);
 }
 
 template <class T, class Target>
