@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ads/AdSlot.h"
 #include "analytics/AdTypes.h"
 #include "core/Singleton.h"
 #include "engine/time/Time.h"
@@ -137,9 +136,9 @@ private:
 
     // The handlers of the networks' events.
     void OnAdPaid(const Services::AdMob::AdValue& adValue, AdSlotFormat format,
-                  const Api::Ads::AdSlot::Placement& placement);
+                  const std::optional<std::string>& placement);
     void OnAdPaid(const Services::IronSource::AdInfo& adInfo, AdSlotFormat format,
-                  const Api::Ads::AdSlot::Placement& placement);
+                  const std::optional<std::string>& placement);
     void OnBannerHeightChanged(Mediation mediation, float height);
     void OnBannerDisplayed(Mediation mediation);
     void OnMRecDisplayed(Mediation mediation);

@@ -16,14 +16,14 @@ Tracking& Track() {
 } // namespace
 
 void AdsManager::OnAdPaid(const Services::AdMob::AdValue& adValue, AdSlotFormat format,
-                          const AdSlot::Placement& placement) {
+                          const std::optional<std::string>& placement) {
     // AdMob's revenue is in micros; the report divides it.
     Track().LogAdImpression(Mediation::admob, "admob", LowerName(format), format, adValue.currencyCode,
                             double(adValue.micros), "", adValue.precision, placement);
 }
 
 void AdsManager::OnAdPaid(const Services::IronSource::AdInfo& adInfo, AdSlotFormat format,
-                          const AdSlot::Placement& placement) {
+                          const std::optional<std::string>& placement) {
     Track().LogAdImpression(Mediation::ironSource, adInfo.adNetwork, adInfo.instanceName, format, "USD",
                             adInfo.revenue.value_or(0), adInfo.country, adInfo.precision, placement,
                             adInfo.lifetimeRevenue);

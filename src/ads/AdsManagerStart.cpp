@@ -179,8 +179,8 @@ void AdsManager::InitAdmob() {
         event.Connect(*this, std::bind_front(handler, this));
     };
     on(events.onAdPaid,
-       static_cast<void (AdsManager::*)(const AdMob::AdValue&, AdSlotFormat, const AdSlot::Placement&)>(
-           &AdsManager::OnAdPaid));
+       static_cast<void (AdsManager::*)(const AdMob::AdValue&, AdSlotFormat,
+                                        const std::optional<std::string>&)>(&AdsManager::OnAdPaid));
     on(events.onAOALoaded, &AdsManager::OnAOAAvailable);
     on(events.onAOADisplayed, &AdsManager::OnAOADisplayed);
     on(events.onInterClicked, &AdsManager::OnInterClicked);
@@ -217,10 +217,10 @@ void AdsManager::InitIS() {
 
     Subscribe(ISMediation::Events());
     ISMediation::Events().onAdPaid.Connect(
-        *this,
-        std::bind_front(static_cast<void (AdsManager::*)(const IronSource::AdInfo&, AdSlotFormat,
-                                                         const AdSlot::Placement&)>(&AdsManager::OnAdPaid),
-                        this));
+        *this, std::bind_front(static_cast<void (AdsManager::*)(const IronSource::AdInfo&, AdSlotFormat,
+                                                                const std::optional<std::string>&)>(
+                                   &AdsManager::OnAdPaid),
+                               this));
     ISMediation::Instance()->Preload();
 }
 
