@@ -2,7 +2,6 @@
 
 #include "ads/admob/AdmobMediation.h"
 #include "ads/ironsource/ISMediation.h"
-#include "analytics/Tracking.h"
 #include "core/Events.h"
 #include "core/Excutor.h"
 #include "engine/storage/Prefs.h"
@@ -76,10 +75,8 @@ void AdsManager::DelayAdFinishCallback() {
 
 void AdsManager::ShowInterstitial(Text placement, Action callback, bool forceShow) {
     currentPlacement = placement;
-    Tracking::Instance()->LogAdInterEligible(currentPlacement);
-    const bool cappingReady = InterCappingReady();
-    if (cappingReady) Tracking::Instance()->LogAdInterPassedCappingTime(currentPlacement);
-    if (IsRemovedAds() || !(forceShow || (cappingReady && InterPlayTimesReady() && InterLevelReady())))
+    OnInterEligible();
+    if (IsRemovedAds() || !(forceShow || (InterCappingReady() && InterPlayTimesReady() && InterLevelReady())))
         return Call(callback);
 
     OnShowAdStart();
@@ -96,14 +93,14 @@ void AdsManager::ShowInterstitial(Text placement, Action callback, bool forceSho
 
 void AdsManager::ShowRewardVideo(Text placement, Action onSuccess, Action onClosed, bool showMsgAdNotReady) {
     currentPlacement = placement;
-    Tracking::Instance()->LogAdRewardVideoEligible(currentPlacement);
+    OnRewardVideoEligible();
     ShowRewarded(Reward, std::move(onSuccess), std::move(onClosed), showMsgAdNotReady);
 }
 
 void AdsManager::ShowRewardInterstitial(Text placement, Action onSuccess, Action onClosed,
                                         bool showMsgAdNotReady) {
     currentPlacement = placement;
-    Tracking::Instance()->LogAdRewardInterEligible(currentPlacement);
+    OnRewardInterEligible();
     ShowRewarded(RewardInter, std::move(onSuccess), std::move(onClosed), showMsgAdNotReady);
 }
 
@@ -120,9 +117,9 @@ void AdsManager::ShowRewarded(AdSlotFormat format, Action onSuccess, Action onCl
     const Action rewarding = InOrder({onSuccess, WhileAlive([this, format, placement = currentPlacement] {
                                           OnShowAdFinished();
                                           if (format == Reward)
-                                              Tracking::Instance()->LogAdRewardVideoCompleted(placement);
+                                              OnRewardVideoCompleted(placement);
                                           else
-                                              Tracking::Instance()->LogAdRewardInterCompleted(placement);
+                                              OnRewardInterCompleted(placement);
                                       })});
     if (auto* ironSource = Offering<ISMediation>(format))
         return ironSource->ShowRewardVideo(currentPlacement, rewarding, closing);

@@ -3,6 +3,8 @@
 #include "analytics/AdTypes.h"
 #include "core/Singleton.h"
 #include "engine/time/Time.h"
+#include "services/AdMob.h"
+#include "services/IronSource.h"
 
 namespace Zor {
 
@@ -92,30 +94,77 @@ private:
     void OnAwake() override { FetchRemoteConfig(); }
     void Start() override { StartRoutine(IEInitMediation()); }
     void OnApplicationPause(bool pause) override;
+    void OnDestroy() override;
 
     void FetchRemoteConfig();
     void FetchRemoteConfig(Api::Ads::IAdSettings* settings);
-    /// Registers the default, and hands the answer to `apply`.
-    template <class T, class Apply>
-    void Fetch(Text key, T defaultValue, Apply apply);
+    /// Each registers the default, and hands the answer to `callback`, then to `FetchCompleted`.
+    void FetchBool(Text key, bool defaultValue, std::function<void(bool)> callback);
+    void FetchString(Text key, Text defaultValue, std::function<void(const std::string&)> callback);
+    void FetchLong(Text key, std::int64_t defaultValue, std::function<void(std::int64_t)> callback);
+    /// Counts the key as waiting, and wraps `callback` to count its answer.
+    template <class T, class Callback>
+    std::function<void(T)> Counted(Callback callback);
     /// The same for an answer that goes into `target`.
     template <class T, class Target>
     void FetchInto(Text key, T defaultValue, Target& target);
     void FetchCompleted();
 
     Routine IEInitMediation();
+    void InitMediation();
+    Routine IEWaitingForConsent();
     void InitAdmob();
     void InitIS();
+    /// MAX has settings but no adapter.
+    void InitMax() {}
     void DoInit();
     void Subscribe(MediationEvents& events);
-    void OnFullScreenFailedToLoad(AdSlotFormat format, Text error);
+    /// Each removes exactly the handlers that its `Init` step connected.
+    void DestroyMediation();
+    void DestroyAdmob();
+    void DestroyIS();
+    void DestroyMax() {}
 
     void SetAutoRequest();
     void LoadBannerMediation(Mediation mediation, Text placement);
     void LoadMRecMediation(Mediation mediation, Text placement);
+    void LoadInterMediation(Mediation mediation, Text placement);
+    void LoadRewardVideoMediation(Mediation lastMediation, Text placement);
     void LoadFullScreenMediation(AdSlotFormat format, Mediation lastMediation);
     void ShowISBanner(Text placement);
     void ShowISMRec(Text placement);
+
+    // The handlers of the networks' events.
+    void OnAdPaid(const Services::AdMob::AdValue& adValue, AdSlotFormat format,
+                  const std::optional<std::string>& placement);
+    void OnAdPaid(const Services::IronSource::AdInfo& adInfo, AdSlotFormat format,
+                  const std::optional<std::string>& placement);
+    void OnBannerHeightChanged(Mediation mediation, float height);
+    void OnBannerDisplayed(Mediation mediation);
+    void OnMRecDisplayed(Mediation mediation);
+    void OnAdClicked();
+    void OnAdFailedToLoad(AdSlotFormat format, Text error);
+    void OnAdFailedToShow(AdSlotFormat format, Text error);
+    void OnAOAAvailable();
+    void OnAOADisplayed(Mediation mediation);
+    void OnInterAvailable();
+    /// These three also ask AdMob for the format, which restarts a slot that loads by itself.
+    void OnInterFailedToLoad(AdSlotFormat format, Text error);
+    void OnRewardVideoFailedToLoad(AdSlotFormat format, Text error);
+    void OnRewardInterFailedToLoad(AdSlotFormat format, Text error);
+    void OnInterDisplayed(Mediation mediation);
+    void OnInterClosed(Mediation mediation);
+    void OnInterClicked();
+    void OnRewardVideoAvailable();
+    void OnRewardVideoDisplayed(Mediation mediation);
+    void OnRewardInterAvailable();
+    void OnRewardInterDisplayed(Mediation mediation);
+    // The reports of the show calls themselves.
+    void OnInterEligible();
+    void OnRewardVideoEligible();
+    void OnRewardVideoCompleted(Text placement);
+    void OnRewardInterEligible();
+    void OnRewardInterCompleted(Text placement);
 
     void ShowRewarded(AdSlotFormat format, Action onSuccess, Action onClosed, bool showMsgAdNotReady);
     void DelayAdFinishCallback();

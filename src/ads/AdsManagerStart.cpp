@@ -4,7 +4,6 @@
 #include "ads/ironsource/ISMediation.h"
 #include "analytics/RemoteConfig.h"
 #include "analytics/RemoteKey.h"
-#include "analytics/Tracking.h"
 #include "player/UserData.h"
 
 #include <fmt/format.h>
@@ -14,6 +13,8 @@ namespace {
 
 using namespace Api::Ads;
 using enum AdSlotFormat;
+using Services::AdMob;
+using Services::IronSource;
 
 constexpr double kRemoteWaitSeconds = 5;
 /// A capping stamp that does not hold the first interstitial back.
@@ -21,29 +22,45 @@ constexpr float kLongAgo = -100;
 
 } // namespace
 
-template <class T, class Apply>
-void AdsManager::Fetch(Text key, T defaultValue, Apply apply) {
+template <class T, class Callback>
+std::function<void(T)> AdsManager::Counted(Callback callback) {
     ++remoteFetchRemaining;
-    RemoteConfig& remote = *RemoteConfig::Instance();
-    const auto answer = WhileAlive([this, apply](auto value) {
-        apply(value);
+    return WhileAlive([this, callback = std::move(callback)](T value) {
+        callback(value);
         FetchCompleted();
     });
-    if constexpr (std::is_same_v<T, bool>) {
-        remote.AddDefault(key, defaultValue);
-        remote.GetBoolAsync(key, answer);
-    } else if constexpr (std::is_integral_v<T>) {
-        remote.AddDefault(key, std::int64_t(defaultValue));
-        remote.GetLongAsync(key, answer);
-    } else {
-        remote.AddDefault(key, defaultValue);
-        remote.GetStringAsync(key, answer);
-    }
+}
+
+void AdsManager::FetchBool(Text key, bool defaultValue, std::function<void(bool)> callback) {
+    RemoteConfig& remote = *RemoteConfig::Instance();
+    const auto answer = Counted<bool>(std::move(callback));
+    remote.AddDefault(key, defaultValue);
+    remote.GetBoolAsync(key, answer);
+}
+
+void AdsManager::FetchString(Text key, Text defaultValue, std::function<void(const std::string&)> callback) {
+    RemoteConfig& remote = *RemoteConfig::Instance();
+    const auto answer = Counted<std::string>(std::move(callback));
+    remote.AddDefault(key, defaultValue);
+    remote.GetStringAsync(key, answer);
+}
+
+void AdsManager::FetchLong(Text key, std::int64_t defaultValue, std::function<void(std::int64_t)> callback) {
+    RemoteConfig& remote = *RemoteConfig::Instance();
+    const auto answer = Counted<std::int64_t>(std::move(callback));
+    remote.AddDefault(key, defaultValue);
+    remote.GetLongAsync(key, answer);
 }
 
 template <class T, class Target>
 void AdsManager::FetchInto(Text key, T defaultValue, Target& target) {
-    Fetch(key, defaultValue, [&target](auto value) { target = Target(value); });
+    const auto store = [&target](auto value) { target = Target(value); };
+    if constexpr (std::is_same_v<T, bool>)
+        FetchBool(key, defaultValue, store);
+    else if constexpr (std::is_integral_v<T>)
+        FetchLong(key, std::int64_t(defaultValue), store);
+    else
+        FetchString(key, defaultValue, store);
 }
 
 void AdsManager::FetchCompleted() {
@@ -56,7 +73,7 @@ void AdsManager::FetchRemoteConfig() {
     const Ref<RemoteKey> keys = RemoteKey::Instance();
     if (!keys) return;
 
-    Fetch(keys->admob_UMP_enable, admob.EnableUMP, [this, &admob](bool enable) {
+    FetchBool(keys->admob_UMP_enable, admob.EnableUMP, [this, &admob](bool enable) {
         if (!std::exchange(adsRemoteConfigFetched, true)) admob.EnableUMP = enable;
     });
     FetchInto(keys->ad_test_devices_android, admob.TestDevice_android, admob.TestDevice_android);
@@ -79,7 +96,7 @@ void AdsManager::FetchRemoteConfig(IAdSettings* settings) {
         FetchInto(keys.ad_aoa_resume_enable, settings->AoaResumeEnable(), settings->aoaResumeEnable);
     }
     if (!settings->BannerID().empty())
-        Fetch(keys.ad_banner_enable, settings->UseBannerAd(), [this, settings](bool enable) {
+        FetchBool(keys.ad_banner_enable, settings->UseBannerAd(), [this, settings](bool enable) {
             settings->useBannerAd = enable;
             if (!enable) DestroyBanner();
         });
@@ -88,25 +105,25 @@ void AdsManager::FetchRemoteConfig(IAdSettings* settings) {
         if (admob->UseBannerAd()) {
             FetchInto(keys.ad_banner_from_played_times, admob->BannerFromPlayTimes,
                       admob->BannerFromPlayTimes);
-            Fetch(keys.ad_banner_collapsible_enable, admob->UseBannerCollapsible(),
-                  [admob](bool enable) { admob->SetUseBannerCollapsible(enable); });
+            FetchBool(keys.ad_banner_collapsible_enable, admob->UseBannerCollapsible(),
+                      [admob](bool enable) { admob->SetUseBannerCollapsible(enable); });
             FetchInto(keys.ad_banner_collapsible_fallback_enable, admob->CollapsibleFallbackEnable,
                       admob->CollapsibleFallbackEnable);
-            Fetch(keys.ad_banner_collapsible_auto_refresh, admob->CollapsibleAutoRefresh,
-                  [this, admob, &keys](bool enable) {
-                      admob->CollapsibleAutoRefresh = enable;
-                      if (AdmobMediation::Initialized())
-                          AdmobMediation::Instance()->SetCollapsibleBannerAutoRefresh(enable);
-                      FetchInto(keys.ad_banner_collapsible_reload_interval, admob->CollapsibleReloadInterval,
-                                admob->CollapsibleReloadInterval);
-                  });
+            FetchBool(keys.ad_banner_collapsible_auto_refresh, admob->CollapsibleAutoRefresh,
+                      [this, admob, &keys](bool enable) {
+                          admob->CollapsibleAutoRefresh = enable;
+                          if (AdmobMediation::Initialized())
+                              AdmobMediation::Instance()->SetCollapsibleBannerAutoRefresh(enable);
+                          FetchInto(keys.ad_banner_collapsible_reload_interval,
+                                    admob->CollapsibleReloadInterval, admob->CollapsibleReloadInterval);
+                      });
         }
         FetchInto(keys.ad_inter_from_played_times, admob->InterFromPlayTimes, admob->InterFromPlayTimes);
         FetchInto(keys.ad_inter_from_level, admob->InterFromLevel, admob->InterFromLevel);
     }
     if (auto* ironSource = dynamic_cast<ISSettings*>(settings))
-        Fetch(keys.ad_banner_is_adaptive_enable, ironSource->UseBannerAdaptive(),
-              [ironSource](bool enable) { ironSource->SetUseBannerAdaptive(enable); });
+        FetchBool(keys.ad_banner_is_adaptive_enable, ironSource->UseBannerAdaptive(),
+                  [ironSource](bool enable) { ironSource->SetUseBannerAdaptive(enable); });
 
     if (!settings->InterstitialID().empty())
         FetchInto(keys.ad_inter_enable, settings->UseInterstitialAd(), settings->useInterstitialAd);
@@ -123,18 +140,29 @@ Routine AdsManager::IEInitMediation() {
     while (!adsRemoteConfigFetched && !Time::Reached(Time::Now(), giveUpAt))
         co_await Wait::NextFrame();
     adsRemoteConfigFetched = true;
+    InitMediation();
+}
 
+void AdsManager::InitMediation() {
     const AdmobSettings& admob = AdmobSettings::OrOff();
     Log::Info(fmt::format("[Ads] Initializing... log={}", BoolText(admob.EnableLog)));
     SetLogEnable(admob.EnableLog);
     InitAdmob();
-    if (admob.EnableUMP) co_await Wait::Until(&UserData::GDPRConsentRequested);
+    if (admob.EnableUMP)
+        StartRoutine(IEWaitingForConsent());
+    else
+        DoInit();
+}
+
+Routine AdsManager::IEWaitingForConsent() {
+    co_await Wait::Until(&UserData::GDPRConsentRequested);
     DoInit();
 }
 
 void AdsManager::DoInit() {
     consentSettled = true;
     InitIS();
+    InitMax();
     SetAutoRequest();
     if (const auto placement = std::exchange(heldBanner, {})) ShowISBanner(*placement);
     if (const auto placement = std::exchange(heldMRec, {})) ShowISMRec(*placement);
@@ -147,27 +175,39 @@ void AdsManager::InitAdmob() {
 
     AdmobEvents& events = AdmobMediation::Events();
     Subscribe(events);
-    events.onAdPaid.Connect(*this, [](const auto& value, AdSlotFormat format, const auto& placement) {
-        Tracking::Instance()->LogAdImpression(Mediation::admob, "admob", LowerName(format), format,
-                                              value.currencyCode, double(value.micros), "", value.precision,
-                                              placement);
-    });
-    events.onAOALoaded.Connect(*this, [] { Tracking::Instance()->LogAdAOAAvailable(); });
-    events.onAOADisplayed.Connect(
-        *this, [this](Mediation from) { Tracking::Instance()->LogAdAOADisplayed(currentPlacement, from); });
-    events.onInterClicked.Connect(*this,
-                                  [this] { Tracking::Instance()->LogAdInterClicked(currentPlacement); });
-    events.onRewardInterLoaded.Connect(*this, [this] {
-        onRewardInterAvailable.Emit();
-        Tracking::Instance()->LogAdRewardInterAvailable();
-    });
-    events.onRewardInterFailedToLoad.Connect(*this,
-                                             std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
-    events.onRewardInterDisplayed.Connect(*this, [this](Mediation from) {
-        lastRewardShowAtTime = float(Time::Now());
-        Tracking::Instance()->LogAdRewardInterDisplayed(currentPlacement, from);
-    });
+    const auto on = [this](auto& event, auto handler) {
+        event.Connect(*this, std::bind_front(handler, this));
+    };
+    on(events.onAdPaid,
+       static_cast<void (AdsManager::*)(const AdMob::AdValue&, AdSlotFormat,
+                                        const std::optional<std::string>&)>(&AdsManager::OnAdPaid));
+    on(events.onAOALoaded, &AdsManager::OnAOAAvailable);
+    on(events.onAOADisplayed, &AdsManager::OnAOADisplayed);
+    on(events.onInterClicked, &AdsManager::OnInterClicked);
+    on(events.onRewardInterLoaded, &AdsManager::OnRewardInterAvailable);
+    on(events.onRewardInterFailedToLoad, &AdsManager::OnRewardInterFailedToLoad);
+    on(events.onRewardInterDisplayed, &AdsManager::OnRewardInterDisplayed);
     AdmobMediation::Instance()->Preload();
+}
+
+void AdsManager::DestroyMediation() {
+    DestroyAdmob();
+    DestroyIS();
+    DestroyMax();
+}
+
+void AdsManager::OnDestroy() {
+    DestroyAdmob();
+    DestroyIS();
+    SingletonBehaviourDontDestroy::OnDestroy();
+}
+
+void AdsManager::DestroyAdmob() {
+    if (AdmobMediation::Initialized()) AdmobMediation::Events().Disconnect(*this);
+}
+
+void AdsManager::DestroyIS() {
+    if (ISMediation::Initialized()) ISMediation::Events().Disconnect(*this);
 }
 
 void AdsManager::InitIS() {
@@ -177,61 +217,34 @@ void AdsManager::InitIS() {
 
     Subscribe(ISMediation::Events());
     ISMediation::Events().onAdPaid.Connect(
-        *this, [](const auto& ad, AdSlotFormat format, const auto& placement) {
-            Tracking::Instance()->LogAdImpression(Mediation::ironSource, ad.adNetwork, ad.instanceName,
-                                                  format, "USD", ad.revenue.value_or(0), ad.country,
-                                                  ad.precision, placement, ad.lifetimeRevenue);
-        });
+        *this, std::bind_front(static_cast<void (AdsManager::*)(const IronSource::AdInfo&, AdSlotFormat,
+                                                                const std::optional<std::string>&)>(
+                                   &AdsManager::OnAdPaid),
+                               this));
     ISMediation::Instance()->Preload();
 }
 
 void AdsManager::Subscribe(MediationEvents& events) {
-    const auto on = [this](auto& event, auto handler) { event.Connect(*this, handler); };
-
-    on(events.onBannerChanged, [this](Mediation from, float height) {
-        if (IsRemovedAds()) SetRemovedAds();
-        onBannerHeightChanged.Emit(from, height);
-    });
-    on(events.onBannerDisplayed,
-       [this](Mediation from) { Tracking::Instance()->LogAdBannerDisplayed(currentBannerPlacement, from); });
-    on(events.onBannerNewRequest, std::bind_front(&AdsManager::LoadBannerMediation, this));
-    on(events.onMRecDisplayed,
-       [this](Mediation from) { Tracking::Instance()->LogAdMRecDisplayed(currentMRecPlacement, from); });
-    on(events.onMRecNewRequest, std::bind_front(&AdsManager::LoadMRecMediation, this));
-    on(events.onAdClicked, [] { SetPauseInsideApp(true); });
-    on(events.onAdFailedToLoad,
-       [](AdSlotFormat format, Text error) { Tracking::Instance()->LogAdFailedToLoad(format, error); });
-    on(events.onAdFailedToShow, [this](AdSlotFormat format, Text error) {
-        Tracking::Instance()->LogAdFailedToShow(
-            format, format == Banner ? currentBannerPlacement : currentPlacement, error);
-    });
-
-    on(events.onInterLoaded, [] { Tracking::Instance()->LogAdInterAvailable(); });
-    on(events.onInterFailedToLoad, std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
-    on(events.onInterDisplayed, [this](Mediation from) {
-        Tracking::Instance()->LogAdInterDisplayed(currentPlacement, from);
-        lastInterShowAtTime = float(Time::Now());
-    });
-    on(events.onInterClosed, [this](Mediation) { Tracking::Instance()->LogAdInterClosed(currentPlacement); });
-    on(events.onInterNewRequest, [this](Mediation last, Text) { LoadFullScreenMediation(Inter, last); });
-
-    on(events.onRewardVideoLoaded, [this] {
-        onRewardVideoAvailable.Emit();
-        Tracking::Instance()->LogAdRewardVideoAvailable();
-    });
-    on(events.onRewardVideoFailedToLoad, std::bind_front(&AdsManager::OnFullScreenFailedToLoad, this));
-    on(events.onRewardVideoDisplayed, [this](Mediation from) {
-        lastRewardShowAtTime = float(Time::Now());
-        Tracking::Instance()->LogAdRewardVideoDisplayed(currentPlacement, from);
-    });
-    on(events.onRewardVideoNewRequest,
-       [this](Mediation last, Text) { LoadFullScreenMediation(Reward, last); });
-}
-
-void AdsManager::OnFullScreenFailedToLoad(AdSlotFormat format, Text error) {
-    Tracking::Instance()->LogAdFailedToLoad(format, error);
-    // Asking restarts an AdMob slot that loads by itself.
-    if (AdmobSettings::OrOff().Uses(format)) AdmobMediation::Instance()->Has(format);
+    const auto on = [this](auto& event, auto handler) {
+        event.Connect(*this, std::bind_front(handler, this));
+    };
+    on(events.onBannerChanged, &AdsManager::OnBannerHeightChanged);
+    on(events.onBannerDisplayed, &AdsManager::OnBannerDisplayed);
+    on(events.onBannerNewRequest, &AdsManager::LoadBannerMediation);
+    on(events.onAdClicked, &AdsManager::OnAdClicked);
+    on(events.onAdFailedToLoad, &AdsManager::OnAdFailedToLoad);
+    on(events.onAdFailedToShow, &AdsManager::OnAdFailedToShow);
+    on(events.onMRecDisplayed, &AdsManager::OnMRecDisplayed);
+    on(events.onMRecNewRequest, &AdsManager::LoadMRecMediation);
+    on(events.onInterLoaded, &AdsManager::OnInterAvailable);
+    on(events.onInterFailedToLoad, &AdsManager::OnInterFailedToLoad);
+    on(events.onInterDisplayed, &AdsManager::OnInterDisplayed);
+    on(events.onInterClosed, &AdsManager::OnInterClosed);
+    on(events.onInterNewRequest, &AdsManager::LoadInterMediation);
+    on(events.onRewardVideoLoaded, &AdsManager::OnRewardVideoAvailable);
+    on(events.onRewardVideoFailedToLoad, &AdsManager::OnRewardVideoFailedToLoad);
+    on(events.onRewardVideoDisplayed, &AdsManager::OnRewardVideoDisplayed);
+    on(events.onRewardVideoNewRequest, &AdsManager::LoadRewardVideoMediation);
 }
 
 void AdsManager::SetAutoRequest() {
@@ -242,9 +255,19 @@ void AdsManager::SetAutoRequest() {
             ISMediation::Instance()->SetAutoRequest(format, true);
         else if (!shared || (format == Banner && !admob.CollapsibleFallbackEnable))
             AdmobMediation::Instance()->SetAutoRequest(format, true);
-        else if (format == Inter || format == Reward)
-            LoadFullScreenMediation(format, Mediation::admob);
+        else if (format == Inter)
+            LoadInterMediation(Mediation::admob, "");
+        else if (format == Reward)
+            LoadRewardVideoMediation(Mediation::admob, "");
     }
+}
+
+void AdsManager::LoadInterMediation(Mediation mediation, Text) {
+    LoadFullScreenMediation(Inter, mediation);
+}
+
+void AdsManager::LoadRewardVideoMediation(Mediation lastMediation, Text) {
+    LoadFullScreenMediation(Reward, lastMediation);
 }
 
 void AdsManager::LoadFullScreenMediation(AdSlotFormat format, Mediation lastMediation) {

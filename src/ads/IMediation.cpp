@@ -4,50 +4,127 @@ namespace Zor {
 
 using enum AdSlotFormat;
 
+void MediationEvents::Disconnect(const Object& owner) {
+    for (auto* event :
+         {&onBannerDisplayed, &onMRecDisplayed, &onInterDisplayed, &onInterClosed, &onRewardVideoDisplayed})
+        event->Disconnect(owner);
+    for (auto* event : {&onBannerNewRequest, &onMRecNewRequest, &onInterNewRequest, &onRewardVideoNewRequest})
+        event->Disconnect(owner);
+    for (auto* event : {&onAdClicked, &onInterLoaded, &onRewardVideoLoaded})
+        event->Disconnect(owner);
+    for (auto* event :
+         {&onAdFailedToLoad, &onAdFailedToShow, &onInterFailedToLoad, &onRewardVideoFailedToLoad})
+        event->Disconnect(owner);
+    onBannerChanged.Disconnect(owner);
+}
+
 void IMediation::Adopt(std::unique_ptr<AdSlot> made) {
     AdSlot& slot = *owned.emplace_back(std::move(made));
     const AdSlotFormat format = slot.AdType();
     slots[int(format)] = &slot;
 
-    const auto relay = [](auto& from, auto& to) {
-        from.Connect([&to](auto... arguments) { to.Emit(arguments...); });
+    const auto on = [this](auto& callback, auto handler) {
+        callback.Connect(std::bind_front(handler, this));
     };
-    const auto relayNamed = [this](Signal<>& from, Signal<Mediation>& to) {
-        from.Connect([this, &to] { to.Emit(network); });
-    };
-    // A closed ad is reported as AdMob's, which keeps the next load with ironSource.
-    const auto handOff = [&](Signal<Mediation, Text>& to) {
-        slot.onNewRequest.Connect([this, &to, format](bool closeAd, Text placement) {
-            to.Emit(closeAd && format != Banner ? Mediation::admob : network, placement);
-        });
-    };
-
-    relay(slot.onAdFailedToShow, events.onAdFailedToShow);
+    on(slot.onAdFailedToShow, &IMediation::OnAdFailedToShow);
     if (format == Banner || format == MRec) {
-        relay(slot.onAdFailedToLoad, events.onAdFailedToLoad);
-        relay(slot.onAdClicked, events.onAdClicked);
+        on(slot.onAdFailedToLoad, &IMediation::OnAdFailedToLoad);
+        on(slot.onAdClicked, &IMediation::OnAdClickedCallback);
     }
     switch (format) {
     case Banner:
-        slot.onHeightChanged.Connect([this](float height) { events.onBannerChanged.Emit(network, height); });
-        relayNamed(slot.onAdLoaded, events.onBannerDisplayed);
-        return handOff(events.onBannerNewRequest);
+        on(slot.onHeightChanged, &IMediation::OnBannerChanged);
+        on(slot.onAdLoaded, &IMediation::OnBannerDisplayCallback);
+        return on(slot.onNewRequest, &IMediation::OnBannerNewRequest);
     case MRec:
-        relayNamed(slot.onAdDisplayed, events.onMRecDisplayed);
-        return handOff(events.onMRecNewRequest);
+        on(slot.onAdDisplayed, &IMediation::OnMRecDisplayedCallback);
+        return on(slot.onNewRequest, &IMediation::OnMRecNewRequest);
     case Inter:
-        relay(slot.onAdLoaded, events.onInterLoaded);
-        relay(slot.onAdFailedToLoad, events.onInterFailedToLoad);
-        relayNamed(slot.onAdDisplayed, events.onInterDisplayed);
-        relayNamed(slot.onAdSuccess, events.onInterClosed);
-        return handOff(events.onInterNewRequest);
+        on(slot.onAdLoaded, &IMediation::OnInterstitialLoadedCallback);
+        on(slot.onAdFailedToLoad, &IMediation::OnInterFailedToLoad);
+        on(slot.onAdDisplayed, &IMediation::OnInterDisplayedCallback);
+        on(slot.onAdSuccess, &IMediation::OnInterClosedCallback);
+        return on(slot.onNewRequest, &IMediation::OnInterNewRequest);
     case Reward:
-        relay(slot.onAdLoaded, events.onRewardVideoLoaded);
-        relay(slot.onAdFailedToLoad, events.onRewardVideoFailedToLoad);
-        relayNamed(slot.onAdDisplayed, events.onRewardVideoDisplayed);
-        return handOff(events.onRewardVideoNewRequest);
+        on(slot.onAdLoaded, &IMediation::OnRewardedVideoAdLoaded);
+        on(slot.onAdFailedToLoad, &IMediation::OnRewardVideoFailedToLoad);
+        on(slot.onAdDisplayed, &IMediation::OnRewardVideoDisplayedCallback);
+        return on(slot.onNewRequest, &IMediation::OnRewardVideoNewRequest);
     default: return;
     }
+}
+
+Mediation IMediation::NextLoadFrom(bool closeAd) const {
+    // A closed ad is reported as AdMob's, which keeps the next load with ironSource.
+    return closeAd ? Mediation::admob : network;
+}
+
+void IMediation::OnBannerChanged(float height) {
+    events.onBannerChanged.Emit(network, height);
+}
+
+void IMediation::OnBannerNewRequest(bool, Text placement) {
+    events.onBannerNewRequest.Emit(network, placement);
+}
+
+void IMediation::OnBannerDisplayCallback() {
+    events.onBannerDisplayed.Emit(network);
+}
+
+void IMediation::OnAdClickedCallback() {
+    events.onAdClicked.Emit();
+}
+
+void IMediation::OnMRecDisplayedCallback() {
+    events.onMRecDisplayed.Emit(network);
+}
+
+void IMediation::OnMRecNewRequest(bool closeAd, Text placement) {
+    events.onMRecNewRequest.Emit(NextLoadFrom(closeAd), placement);
+}
+
+void IMediation::OnInterstitialLoadedCallback() {
+    events.onInterLoaded.Emit();
+}
+
+void IMediation::OnInterDisplayedCallback() {
+    events.onInterDisplayed.Emit(network);
+}
+
+void IMediation::OnInterClosedCallback() {
+    events.onInterClosed.Emit(network);
+}
+
+void IMediation::OnInterFailedToLoad(AdSlotFormat format, Text error) {
+    events.onInterFailedToLoad.Emit(format, error);
+}
+
+void IMediation::OnInterNewRequest(bool closeAd, Text placement) {
+    events.onInterNewRequest.Emit(NextLoadFrom(closeAd), placement);
+}
+
+void IMediation::OnRewardedVideoAdLoaded() {
+    events.onRewardVideoLoaded.Emit();
+}
+
+void IMediation::OnRewardVideoDisplayedCallback() {
+    events.onRewardVideoDisplayed.Emit(network);
+}
+
+void IMediation::OnRewardVideoFailedToLoad(AdSlotFormat format, Text error) {
+    events.onRewardVideoFailedToLoad.Emit(format, error);
+}
+
+void IMediation::OnRewardVideoNewRequest(bool closeAd, Text placement) {
+    events.onRewardVideoNewRequest.Emit(NextLoadFrom(closeAd), placement);
+}
+
+void IMediation::OnAdFailedToLoad(AdSlotFormat format, Text error) {
+    events.onAdFailedToLoad.Emit(format, error);
+}
+
+void IMediation::OnAdFailedToShow(AdSlotFormat format, Text error) {
+    events.onAdFailedToShow.Emit(format, error);
 }
 
 void IMediation::WithSlot(AdSlotFormat format, std::function<void(AdSlot&)> call) {

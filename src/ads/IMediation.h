@@ -18,6 +18,9 @@ struct MediationEvents {
     Signal<> onAdClicked, onInterLoaded, onRewardVideoLoaded;
     Signal<AdSlotFormat, Text> onAdFailedToLoad, onAdFailedToShow, onInterFailedToLoad,
         onRewardVideoFailedToLoad;
+
+    /// Removes every handler that `owner` connected.
+    void Disconnect(const Object& owner);
 };
 
 /// What both network adapters do alike: own a slot for each format in use, relay the slots'
@@ -68,6 +71,25 @@ protected:
 
     /// Takes the slot over, and relays the callbacks that both networks report for its format.
     void Adopt(std::unique_ptr<AdSlot> slot);
+
+    // The relays from the slots to the events. A hand-off after a closed ad names AdMob.
+    void OnBannerChanged(float height);
+    void OnBannerNewRequest(bool closeAd, Text placement);
+    void OnBannerDisplayCallback();
+    void OnAdClickedCallback();
+    void OnMRecDisplayedCallback();
+    void OnMRecNewRequest(bool closeAd, Text placement);
+    void OnInterstitialLoadedCallback();
+    void OnInterDisplayedCallback();
+    void OnInterClosedCallback();
+    void OnInterFailedToLoad(AdSlotFormat format, Text error);
+    void OnInterNewRequest(bool closeAd, Text placement);
+    void OnRewardedVideoAdLoaded();
+    void OnRewardVideoDisplayedCallback();
+    void OnRewardVideoFailedToLoad(AdSlotFormat format, Text error);
+    void OnRewardVideoNewRequest(bool closeAd, Text placement);
+    void OnAdFailedToLoad(AdSlotFormat format, Text error);
+    void OnAdFailedToShow(AdSlotFormat format, Text error);
     /// Runs `call` on the format's slot: now, or when the SDK is ready.
     void WithSlot(AdSlotFormat format, std::function<void(AdSlot&)> call);
     /// The slots exist: replays the held calls.
@@ -80,6 +102,8 @@ protected:
     bool sdkInitCompleted = false;
 
 private:
+    Mediation NextLoadFrom(bool closeAd) const;
+
     Mediation network;
     std::string logTag;
     MediationEvents& events;

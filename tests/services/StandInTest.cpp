@@ -1,4 +1,5 @@
 #include "engine/host/Application.h"
+#include "engine/storage/Files.h"
 #include "services/Device.h"
 #include "services/local/Delay.h"
 #include "services/local/Journal.h"
@@ -29,14 +30,39 @@ TEST_F(StandIns, TheDataFolderSettingsAreMergedOverTheShippedOnes) {
                 ElementsAre(Pair("ad_resume_capping", "60"), Pair("rating_location", "7")));
 }
 
+/// Variants of the shipped file that must all be refused whole: cut short, with a byte flipped to a
+/// non-ASCII one, and with a field of the wrong kind after one that would have been taken.
+std::vector<std::string> BrokenSettings() {
+    const std::string shipped = *Files::Read(Application::AssetFolder() / "services.json");
+    std::vector<std::string> broken = {"", "{", "[]", "null", "7"};
+    for (const std::size_t length : {std::size_t(1), shipped.size() / 3, shipped.size() - 3})
+        broken.push_back(shipped.substr(0, length));
+    for (const std::size_t at : {shipped.find("fill"), shipped.find('{', 1), shipped.find(':')}) {
+        std::string flipped = shipped;
+        flipped[at] = char(flipped[at] ^ 0x80);
+        broken.push_back(flipped);
+    }
+    const std::string offline = R"({"firebase": {"available": false}, )";
+    for (const char* wrong :
+         {R"("consent": "perhaps"})", R"("consent": 1})", R"("ads": {"rewardSeconds": -1}})",
+          R"("ads": {"rewardSeconds": "3"}})", R"("ads": [1]})", R"("remoteConfig": [1]})",
+          R"("remoteConfig": "x"})", R"("notifications": {"allowed": 1}})",
+          R"("publisher": {"probeUrls": {"fa": 5}}})", R"("device": {"uniqueId": {}}})"})
+        broken.push_back(offline + wrong);
+    broken.push_back(R"({"firebase": true})");
+    return broken;
+}
+
 TEST_F(StandIns, MalformedSettingsCostOneErrorAndChangeNothing) {
-    for (const char* text : {"{", "[]", R"({"firebase": {"available": false}, "consent": "perhaps"})",
-                             R"({"firebase": {"available": false}, "ads": {"rewardSeconds": -1}})"}) {
+    for (const std::string& text : BrokenSettings()) {
         SCOPED_TRACE(text);
         Restart();
         WriteServices(text);
-        EXPECT_TRUE(Settings::Current().firebaseAvailable);
-        EXPECT_EQ(Settings::Current().remoteConfig.at("ad_resume_capping"), "60");
+        const Settings& settings = Settings::Current();
+        EXPECT_TRUE(settings.firebaseAvailable);
+        EXPECT_EQ(settings.ads.rewardSeconds, 3);
+        EXPECT_THAT(settings.remoteConfig,
+                    ElementsAre(Pair("ad_resume_capping", "60"), Pair("play_offline", "true")));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("data/services.json")));
     }
 }

@@ -14,6 +14,19 @@ using enum AdSlotFormat;
 using Services::AdMob;
 using Services::UserMessaging;
 
+/// Long enough ago for the first collapsible banner to be a fresh one.
+constexpr float kLongAgo = -1000;
+
+void AdmobEvents::Disconnect(const Object& owner) {
+    MediationEvents::Disconnect(owner);
+    for (auto* event : {&onAOALoaded, &onRewardInterLoaded, &onInterClicked})
+        event->Disconnect(owner);
+    onAOADisplayed.Disconnect(owner);
+    onRewardInterDisplayed.Disconnect(owner);
+    onRewardInterFailedToLoad.Disconnect(owner);
+    onAdPaid.Disconnect(owner);
+}
+
 void AdmobMediation::OnAwake() {
     if (const Ref<AdmobSettings> settings = AdmobSettings::Instance())
         settings->EnableUMP ? SendConsentRequest() : StartRequestAds();
@@ -21,10 +34,14 @@ void AdmobMediation::OnAwake() {
 
 void AdmobMediation::SendConsentRequest() {
     Log::Info("[Ads.Admob] UMP initializing..");
-    Time::SetScale(0);
-    if (const Ref<LoadingMask> mask = LoadingMask::Instance()) mask->Show("");
+    OnStartUMP();
     Services::Get<UserMessaging>().UpdateConsentInformation(
         WhileAlive([this](const auto& error) { OnConsentInfoUpdated(error); }));
+}
+
+void AdmobMediation::OnStartUMP() {
+    Time::SetScale(0);
+    if (const Ref<LoadingMask> mask = LoadingMask::Instance()) mask->Show("");
 }
 
 void AdmobMediation::OnConsentInfoUpdated(const std::optional<std::string>& error) {
@@ -76,7 +93,13 @@ void AdmobMediation::OnInitialize(const AdMob::AdapterStatus& adapters) {
         ready ? Log::Info("[Ads.Admob] Adapter: " + name + " initialized.")
               : Log::Error("[Ads.Admob] Adapter: " + name + " not ready.");
     Excutor::Schedule(WhileAlive([this] {
-        CreateSlots();
+        const AdmobSettings& settings = AdmobSettings::OrOff();
+        InitAOA(settings);
+        InitInterstitialAd(settings);
+        InitRewardedVideoAd(settings);
+        InitRewardedInterstitialAd(settings);
+        InitBannerAd(settings);
+        InitMRecAd(settings);
         CompleteInit();
     }));
 }
@@ -87,37 +110,81 @@ Slot* AdmobMediation::Create(AdSlotFormat format, Arguments... arguments) {
     if (!settings.Uses(format) || SlotOf(format)) return nullptr;
     Adopt(std::make_unique<Slot>(settings.UnitId(format), arguments..., settings.EnableLog));
     Slot* slot = SlotOf<Slot>(format);
-    slot->onAdPaid.Connect([](const auto&... paid) { Events().onAdPaid.Emit(paid...); });
+    slot->onAdPaid.Connect(std::bind_front(&AdmobMediation::OnAdPaidCallback, this));
     return slot;
 }
 
-void AdmobMediation::CreateSlots() {
-    const AdmobSettings& settings = AdmobSettings::OrOff();
+void AdmobMediation::InitAOA(const AdmobSettings& settings) {
     const bool atOpening =
         settings.AoaOpenEnable() && (!UserData::FirstInstall() || settings.AoaOpenFirstInstallEnable());
-    if (auto* aoa = atOpening || settings.AoaResumeEnable() ? Create<AOAAdmob>(AOA) : nullptr) {
-        aoa->onAdLoaded.Connect([] { Events().onAOALoaded.Emit(); });
-        aoa->onAdDisplayed.Connect([] { Events().onAOADisplayed.Emit(Mediation::admob); });
-        aoa->onAdFailedToLoad.Connect(
-            [](AdSlotFormat format, Text error) { Events().onAdFailedToLoad.Emit(format, error); });
+    if (!atOpening && !settings.AoaResumeEnable()) return;
+    if (auto* aoa = Create<AOAAdmob>(AOA)) {
+        aoa->onAdLoaded.Connect([this] { OnAOALoadedCallback(); });
+        aoa->onAdDisplayed.Connect([this] { OnAOADisplayedCallback(); });
+        aoa->onAdFailedToLoad.Connect(std::bind_front(&AdmobMediation::OnAdFailedToLoad, this));
     }
+}
+
+void AdmobMediation::InitInterstitialAd(const AdmobSettings&) {
     if (auto* interstitial = Create<InterstitialAdmob>(Inter))
-        interstitial->onAdClicked.Connect([] { Events().onInterClicked.Emit(); });
+        interstitial->onAdClicked.Connect([this] { OnInterClickedCallback(); });
+}
+
+void AdmobMediation::InitRewardedVideoAd(const AdmobSettings&) {
     Create<RewardedVideoAdmob>(Reward);
+}
+
+void AdmobMediation::InitRewardedInterstitialAd(const AdmobSettings&) {
     if (auto* rewardInter = Create<RewardedInterstitialAdmob>(RewardInter)) {
-        rewardInter->onAdLoaded.Connect([] { Events().onRewardInterLoaded.Emit(); });
-        rewardInter->onAdDisplayed.Connect([] { Events().onRewardInterDisplayed.Emit(Mediation::admob); });
+        rewardInter->onAdLoaded.Connect([this] { OnRewardedInterAdLoaded(); });
+        rewardInter->onAdDisplayed.Connect([this] { OnRewardInterDisplayedCallback(); });
         rewardInter->onAdFailedToLoad.Connect(
-            [](AdSlotFormat format, Text error) { Events().onRewardInterFailedToLoad.Emit(format, error); });
+            std::bind_front(&AdmobMediation::OnRewardInterFailedToLoad, this));
     }
-    if (auto* banner = Create<BannerAdmob>(Banner, settings.BannerSize, settings.UseBannerCollapsible(),
-                                           settings.CollapsibleAutoRefresh, settings.showBannerOnBottom)) {
-        if (settings.UseMRecAd()) Log::Error("DO NOT USE BOTH BANNER + MREC At the SAME Mediation.");
-        banner->onHeightChanged.Connect([this](float height) {
-            if (height > 0) lastCollapsibleShownTime = float(Time::Now());
-        });
-    }
+}
+
+void AdmobMediation::InitBannerAd(const AdmobSettings& settings) {
+    auto* banner = Create<BannerAdmob>(Banner, settings.BannerSize, settings.UseBannerCollapsible(),
+                                       settings.CollapsibleAutoRefresh, settings.showBannerOnBottom);
+    if (!banner) return;
+    if (settings.UseMRecAd()) Log::Error("DO NOT USE BOTH BANNER + MREC At the SAME Mediation.");
+    lastCollapsibleShownTime = kLongAgo;
+    banner->onHeightChanged.Connect([this](float height) {
+        if (height > 0) lastCollapsibleShownTime = float(Time::Now());
+    });
+}
+
+void AdmobMediation::InitMRecAd(const AdmobSettings&) {
     Create<MRecAdmob>(MRec);
+}
+
+void AdmobMediation::OnAOALoadedCallback() {
+    Events().onAOALoaded.Emit();
+}
+
+void AdmobMediation::OnAOADisplayedCallback() {
+    Events().onAOADisplayed.Emit(Mediation::admob);
+}
+
+void AdmobMediation::OnInterClickedCallback() {
+    Events().onInterClicked.Emit();
+}
+
+void AdmobMediation::OnRewardedInterAdLoaded() {
+    Events().onRewardInterLoaded.Emit();
+}
+
+void AdmobMediation::OnRewardInterDisplayedCallback() {
+    Events().onRewardInterDisplayed.Emit(Mediation::admob);
+}
+
+void AdmobMediation::OnRewardInterFailedToLoad(AdSlotFormat format, Text error) {
+    Events().onRewardInterFailedToLoad.Emit(format, error);
+}
+
+void AdmobMediation::OnAdPaidCallback(const AdMob::AdValue& value, AdSlotFormat format,
+                                      const AdSlot::Placement& placement) {
+    Events().onAdPaid.Emit(value, format, placement);
 }
 
 void AdmobMediation::Show(AdSlotFormat format, Text placement, const Action& onReward,

@@ -10,6 +10,9 @@ struct AdmobEvents : MediationEvents {
     Signal<Mediation> onAOADisplayed, onRewardInterDisplayed;
     Signal<AdSlotFormat, Text> onRewardInterFailedToLoad;
     Signal<const Services::AdMob::AdValue&, AdSlotFormat, const AdSlot::Placement&> onAdPaid;
+
+    /// Removes every handler that `owner` connected, these included.
+    void Disconnect(const Object& owner);
 };
 
 /// The AdMob adapter. Creating it asks for consent, if the settings say so, and then starts the
@@ -57,12 +60,32 @@ public:
 private:
     void OnAwake() override;
     void SendConsentRequest();
+    /// Stops the game and blocks input while the consent question is open.
+    void OnStartUMP();
     void OnConsentInfoUpdated(const std::optional<std::string>& error);
     void OnConsentFormCompleted(const std::optional<std::string>& error);
     void OnFinishedUMP();
     void StartRequestAds();
     void OnInitialize(const Services::AdMob::AdapterStatus& adapters);
-    void CreateSlots();
+    /// Each makes its slot, unless the format is off or the slot exists.
+    void InitAOA(const AdmobSettings& settings);
+    void InitInterstitialAd(const AdmobSettings& settings);
+    void InitRewardedVideoAd(const AdmobSettings& settings);
+    void InitRewardedInterstitialAd(const AdmobSettings& settings);
+    void InitBannerAd(const AdmobSettings& settings);
+    void InitMRecAd(const AdmobSettings& settings);
+    /// Native ads have no slot.
+    void InitNative() {}
+
+    // The relays of the formats that only AdMob has.
+    void OnAOALoadedCallback();
+    void OnAOADisplayedCallback();
+    void OnInterClickedCallback();
+    void OnRewardedInterAdLoaded();
+    void OnRewardInterDisplayedCallback();
+    void OnRewardInterFailedToLoad(AdSlotFormat format, Text error);
+    void OnAdPaidCallback(const Services::AdMob::AdValue& value, AdSlotFormat format,
+                          const AdSlot::Placement& placement);
 
     template <class Slot, class... Arguments>
     Slot* Create(AdSlotFormat format, Arguments... arguments);

@@ -21,6 +21,11 @@ struct AdQualitySdkInit final : Services::AdQuality::InitCallback {
 
 } // namespace
 
+void ISEvents::Disconnect(const Object& owner) {
+    MediationEvents::Disconnect(owner);
+    onAdPaid.Disconnect(owner);
+}
+
 void ISMediation::OnAwake() {
     const Ref<ISSettings> settings = ISSettings::Instance();
     if (!settings) return;
@@ -47,7 +52,11 @@ void ISMediation::OnInitCompleted() {
     if (sdkInitCompleted) return;
     Log::Info("IronSource SDK Initialized");
     Excutor::Schedule(WhileAlive([this] {
-        CreateSlots();
+        const ISSettings& config = ISSettings::OrOff();
+        InitInterstitialAd(config);
+        InitRewardedVideoAd(config);
+        InitBannerAd(config);
+        InitMRecAd(config);
         CompleteInit();
     }));
 }
@@ -56,18 +65,31 @@ template <class Slot, class... Arguments>
 void ISMediation::Create(AdSlotFormat format, Arguments... arguments) {
     if (!ISSettings::OrOff().Uses(format) || SlotOf(format)) return;
     Adopt(std::make_unique<Slot>(arguments..., ISSettings::EnableLog()));
-    SlotOf<Slot>(format)->onAdPaid.Connect([](const auto&... paid) { Events().onAdPaid.Emit(paid...); });
+    SlotOf<Slot>(format)->onAdPaid.Connect(std::bind_front(&ISMediation::OnAdPaidCallback, this));
 }
 
-void ISMediation::CreateSlots() {
-    const ISSettings& config = ISSettings::OrOff();
+void ISMediation::InitInterstitialAd(const ISSettings&) {
     Create<InterstitialIS>(Inter);
+}
+
+void ISMediation::InitRewardedVideoAd(const ISSettings&) {
     Create<RewardedVideoIS>(Reward);
+}
+
+void ISMediation::InitBannerAd(const ISSettings& config) {
     if (config.useBannerAd && config.useMRecAd && !SlotOf(Banner))
         Log::Error("DO NOT USE BOTH BANNER + MREC At the SAME Mediation. Using Banner so turn off MRec in "
                    "this case.");
     Create<BannerIS>(Banner, config.BannerSize, config.showBannerOnBottom);
+}
+
+void ISMediation::InitMRecAd(const ISSettings& config) {
     Create<MRecIS>(MRec, config.MRecSize, config.showMRecOnBottom);
+}
+
+void ISMediation::OnAdPaidCallback(const IronSource::AdInfo& adInfo, AdSlotFormat format,
+                                   const AdSlot::Placement& placement) {
+    Events().onAdPaid.Emit(adInfo, format, placement);
 }
 
 void ISMediation::ShowBanner(Text placement) {

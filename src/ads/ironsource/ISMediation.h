@@ -7,6 +7,9 @@ namespace Zor::Api::Ads {
 
 struct ISEvents : MediationEvents {
     Signal<const Services::IronSource::AdInfo&, AdSlotFormat, const AdSlot::Placement&> onAdPaid;
+
+    /// Removes every handler that `owner` connected, this one included.
+    void Disconnect(const Object& owner);
 };
 
 /// The ironSource adapter. Creating it starts the SDK with the stored consent, which reads as
@@ -35,7 +38,13 @@ public:
 private:
     void OnAwake() override;
     void OnInitCompleted();
-    void CreateSlots();
+    /// Each makes its slot, unless the format is off or the slot exists.
+    void InitInterstitialAd(const ISSettings& config);
+    void InitRewardedVideoAd(const ISSettings& config);
+    void InitBannerAd(const ISSettings& config);
+    void InitMRecAd(const ISSettings& config);
+    void OnAdPaidCallback(const Services::IronSource::AdInfo& adInfo, AdSlotFormat format,
+                          const AdSlot::Placement& placement);
 
     template <class Slot, class... Arguments>
     void Create(AdSlotFormat format, Arguments... arguments);

@@ -36,6 +36,7 @@ void ReadRemoteValues(const JsonField& values, Settings& settings) {
 }
 
 Settings Merged(Settings settings, const JsonField& json) {
+    if (!json.Raw().is_object()) json.Fail("must be an object");
     json["firebase"]["available"].Optional(settings.firebaseAvailable);
     ReadRemoteValues(json["remoteConfig"], settings);
     ReadEnum(json["consent"], kConsentNames, settings.consent);

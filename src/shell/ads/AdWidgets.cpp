@@ -14,6 +14,10 @@ void BannerAdListener::Start() {
     OnBannerHeightChanged(Mediation::admob, ads.GetBannerHeight());
 }
 
+void BannerAdListener::OnDestroy() {
+    if (AdsManager::Initialized()) AdsManager::Instance()->onBannerHeightChanged.Disconnect(*this);
+}
+
 void BannerAdListener::OnBannerHeightChanged(Mediation mediation, float height) {
     Logs::Log(fmt::format("OnBannerHeightChanged mediation={0} height={1}", ToString(mediation), height));
     const float applied = SafeArea::CanvasRatio() * height;
@@ -35,6 +39,10 @@ void RewardAdButton::Start() {
         Log::Info("Ads is not initialize. You should preload ads first.");
     }
     if (autoTurnOffAtFirst) TurnOffInteractable();
+}
+
+void RewardAdButton::OnDestroy() {
+    if (AdsManager::Initialized()) AdsManager::Instance()->onRewardVideoAvailable.Disconnect(*this);
 }
 
 void RewardAdButton::SetEnable(bool interactable) {

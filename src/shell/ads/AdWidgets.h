@@ -15,6 +15,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 };
 
 /// Lets the button on its node respond only while a rewarded video is loaded.
@@ -37,6 +38,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     Engine::Ref<Engine::Ui::Button> button;
 };
