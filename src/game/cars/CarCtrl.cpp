@@ -262,12 +262,17 @@ void CarCtrl::MoveToSlot() {
 void CarCtrl::AddClient(ClientCtrl& clientCtrl, Ref<SlotParking> slot) {
     clientCtrl.Owner().SetParent(&body->Cabin());
     body->Punch();
-    if (++seated < CountService()) return;
+    ++seated;
+    if (!IsFullClient()) return;
 
-    const Ref<CarManager> manager = CarManager::Instance();
-    manager->StartTimeDelayMoveOut();
     SlotParkingManager::Instance()->DecreaseUseSlotParking(this);
-    StartRoutine(IEOnFullClient(slot, manager->TimeDelayMoveOut()));
+    StartRoutine(IEOnFullClient(slot, CarManager::Instance()->TimeDelayMoveOut()));
+}
+
+bool CarCtrl::IsFullClient() {
+    if (seated != CountService()) return false;
+    CarManager::Instance()->StartTimeDelayMoveOut();
+    return true;
 }
 
 Routine CarCtrl::IEOnFullClient(Ref<SlotParking> slot, float delayTime) {

@@ -125,6 +125,8 @@ public:
     Vector3 GetEmptySeats() const { return body->SeatPoint(currentCountService - 1); }
     /// Seats a passenger. The last one makes the car depart, which frees `slot`.
     void AddClient(ClientCtrl& clientCtrl, Ref<SlotParking> slot);
+    /// Whether every seat has its passenger; if so the next departure waits a little longer.
+    bool IsFullClient();
     bool HasDeparted() const { return departed; }
 
     // Boosters

@@ -142,12 +142,15 @@ Routine ClientManager::DoPath(Ref<ClientCtrl> client, float time) {
     co_await Yielder::Wait(time);
     // The queue may have stepped meanwhile, so the passenger's place is read only now.
     if (client->JoiningCar()) co_return;
-    const auto end = paths.begin() + client->CurrentIndexInPath() + 1;
+    const std::vector<Vector3> path = GetPath(client->CurrentIndexInPath() + 1);
     // One who already stands in the queue goes on from there, rather than back to its tail.
-    const auto nearest = std::ranges::min_element(paths.begin(), end, {}, [&](const Vector3& point) {
-        return glm::distance(point, client->Owner().Position());
-    });
-    client->DoPath({nearest, end});
+    const auto nearest = std::ranges::min_element(
+        path, {}, [&](const Vector3& point) { return glm::distance(point, client->Owner().Position()); });
+    client->DoPath({nearest, path.end()});
+}
+
+std::vector<Vector3> ClientManager::GetPath(int value) const {
+    return {paths.begin(), paths.begin() + std::clamp(value, 0, int(paths.size()))};
 }
 
 void ClientManager::CalculatorAllPath() {

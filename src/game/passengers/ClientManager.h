@@ -31,7 +31,10 @@ public:
     /// Those on their way to a car.
     const Clients& ClientCtrlMoveCar() const { return clientCtrlMoveCar; }
     void RemoveClientJoinCarInManger(Ref<ClientCtrl> client) { std::erase(clientCtrlMoveCar, client); }
+    /// The way on from the head's place towards the slots.
     const std::vector<Vector3>& GetPathJoinCar() const { return pathsJoinCar; }
+    /// The first `value` points of the queue's path, from its tail.
+    std::vector<Vector3> GetPath(int value) const;
 
     int MaxClientInLevel() const { return maxClientInLevel; }
     /// How many have been made, and how many have yet to begin boarding.
