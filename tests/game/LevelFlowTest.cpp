@@ -47,9 +47,18 @@ TEST_F(LevelFlow, IsWonAsTheLastCarSetsOffAndTakesNoTapInItsFirstTwoSeconds) {
 TEST_F(LevelFlow, AReviveFillsAtMostThirtySeatsAndPlayGoesOnToAWin) {
     for (const int seats : {4, 10}) {
         Lose(seats);
+        const Ref<ClientManager> queue = ClientManager::Instance();
+        const int made = queue->CurrenCountClient();
         Dispatch<GameEvents::OnGameRevive>();
         EXPECT_EQ(State()["state"], "Playing");
         RunFrames();
+        if (seats == 10) {
+            // The thirty seats of cars 1 to 3 get new passengers, who appear one by one and board.
+            EXPECT_EQ(queue->CurrenCountClient(), made);
+            RunFor(0.1);
+            EXPECT_EQ(queue->CurrenCountClient(), made + 1);
+            EXPECT_TRUE(queue->ClientCtrlMoveCar().back()->Owner().IsActive());
+        }
         TapCars({4});
         EXPECT_EQ(Where(4), "lot") << "the level is busy";
         Settle();

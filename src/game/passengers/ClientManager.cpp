@@ -88,6 +88,7 @@ std::vector<int> ClientManager::GroupsYetToBoard() const {
     for (const Clients* clients : {&clientCtrls, &conjured})
         for (const Ref<ClientCtrl>& client : *clients)
             groups.push_back(client->GroupColor());
+    groups.insert(groups.end(), awaited.begin(), awaited.end());
     groups.insert(groups.end(), colorTypeAllClient.begin(), colorTypeAllClient.end());
     return groups;
 }
@@ -110,10 +111,18 @@ void ClientManager::FillQueue(bool isActive) {
         SpawnPerClient(isActive, index);
 }
 
-Ref<ClientCtrl> ClientManager::Conjure(int group, Vector3 position, bool isActive) {
-    if (currenCountClient >= maxClientInLevel || !RemoveFirst(colorTypeAllClient, group)) return nullptr;
+bool ClientManager::SpeakFor(int group) {
+    return currenCountClient + std::ssize(awaited) < maxClientInLevel &&
+           RemoveFirst(colorTypeAllClient, group);
+}
+
+Ref<ClientCtrl> ClientManager::MakeConjured(int group, Vector3 position, bool isActive) {
     conjured.emplace_back(MakeClient())->InitArtificial(group, isActive, position);
     return conjured.back();
+}
+
+Ref<ClientCtrl> ClientManager::Conjure(int group, Vector3 position, bool isActive) {
+    return SpeakFor(group) ? MakeConjured(group, position, isActive) : nullptr;
 }
 
 Ref<ClientCtrl> ClientManager::SpawnArtificialClient(int index) {
@@ -224,14 +233,16 @@ void ClientManager::ReviveHandler() {
         if (std::ranges::count(wanted, client->GroupColor()) > 0 && BoardAnyCar(client, kReviveBoardingTime))
             RemoveFirst(seats, client->GroupColor());
 
-    // The rest are made now, so that their colours are spoken for, and appear one after another.
+    // The colours of the rest are spoken for now, so that the queue fills up without them, and
+    // their passengers appear one after another and board.
     float delay = 0;
     for (const int group : RarestFirst(seats)) {
-        const Ref<ClientCtrl> client = Conjure(group, paths[kRevivePathIndex], false);
-        if (!client) continue;
+        if (!SpeakFor(group)) continue;
+        awaited.push_back(group);
         delay += kReviveInterval;
-        Tweens::DelayedCall(*this, delay, [=, this] {
-            BoardAnyCar(client, kReviveBoardingTime);
+        Tweens::DelayedCall(*this, delay, [group, this] {
+            RemoveFirst(awaited, group);
+            BoardAnyCar(MakeConjured(group, paths[kRevivePathIndex], true), kReviveBoardingTime);
         }).SetRealTime();
     }
 

@@ -70,6 +70,9 @@ private:
     void SpawnPerClient(bool isActive, int indexPath);
     void FillQueue(bool isActive);
     ClientCtrl& MakeClient();
+    /// Takes one passenger of `group` off those not made yet, if the level has one left.
+    bool SpeakFor(int group);
+    Ref<ClientCtrl> MakeConjured(int group, Vector3 position, bool isActive);
     Ref<ClientCtrl> Conjure(int group, Vector3 position, bool isActive);
     int HeadIndex() const { return int(paths.size()) - 1; }
 
@@ -90,6 +93,8 @@ private:
 
     Clients clientCtrls;
     Clients conjured;
+    /// The colour groups of the passengers that a revive has spoken for and not made yet.
+    std::vector<int> awaited;
     Clients clientCtrlMoveCar;
     /// The colour groups of the passengers not made yet, in order.
     std::deque<int> colorTypeAllClient;
