@@ -126,6 +126,16 @@ TEST_F(Plane, LiftsAnyCarIntoItsOwnSlotAndFillsIt) {
     EXPECT_EQ(Outcome(), "Win");
 }
 
+TEST_F(Plane, ComesOnlyWhenThePopupHoldsItsBooster) {
+    Use(Priority_Slot);
+    RunFor(1);
+    Scenes::Find<PopupStandIn>()->booster = GameData::Instance()->BoosterData.GetBoosterFromType(Auto_Assign);
+    TapCars({2});
+    EXPECT_FALSE(Scenes::Find<PlaneCtrl>());
+    EXPECT_FALSE(CarManager::Instance()->IsTouchForBooster());
+    EXPECT_EQ(Where(2), "moving");
+}
+
 /// The only car of the level, and so the one that carries the key.
 struct KeyCar : Booster {
     void SetUp() override {
