@@ -112,7 +112,6 @@ public:
     void MoveToSlot();
     void SetRotation(float angle) { Owner().SetLocalEuler({0, angle, 0}); }
     void SetDeparturePath(std::vector<Vector3> path) { departurePath = std::move(path); }
-    bool IsMovingSlotParking() const { return isMovingSlotParking; }
 
     int CountService() const { return carModel.countService; }
     /// The seats claimed, by passengers who sit or are on their way.
