@@ -57,7 +57,7 @@ Clients FindPassengers(const CarCtrl& car, const Clients& taken, bool showNewOne
     while (std::ssize(found) < car.FreeSeats()) {
         const Ref<ClientCtrl> client = queue->SpawnArtificialClient(car.GroupCarColor());
         if (!client) break;
-        client->Owner().SetActive(showNewOnes);
+        client->SetActiveClient(showNewOnes);
         found.push_back(client);
     }
     return found;
