@@ -140,6 +140,13 @@ void ClientManager::SortAllClientInPath(bool isCalculator) {
     isCalculator ? CalculatorAllPath() : CalculatorClientPath();
 }
 
+void ClientManager::IncreaseIndexPathAll() {
+    for (int i = 0; i < std::ssize(clientCtrls); ++i) {
+        clientCtrls[i]->SetCurrentIndexInPath(clientCtrls[i]->CurrentIndexInPath() + 1);
+        SetRotateClient(i);
+    }
+}
+
 void ClientManager::CalculatorClientPath() {
     for (int i = 0; i < std::ssize(clientCtrls); ++i) {
         SetRotateClient(i);
@@ -194,7 +201,9 @@ void ClientManager::ClientJoinCarArtificial(Ref<ClientCtrl> client, Ref<CarCtrl>
 
 void ClientManager::EnterCarEventHandler(const GameEvents::OnEnterCarEvent& e) {
     if (!boardingHeld && !clientCtrls.empty() && Board(clientCtrls.front(), e.carCtrl, e.timeJoin)) {
-        SortAllClientInPath();
+        IncreaseIndexPathAll();
+        FillQueue(true);
+        CalculatorAllPath();
         CallLater("CheckJoinCar", kNextHeadDelay, [this] { CheckJoinCar(); });
     }
     CheckLoseSoon();

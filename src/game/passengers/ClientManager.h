@@ -76,6 +76,8 @@ private:
     Ref<ClientCtrl> Conjure(int group, Vector3 position, bool isActive);
     int HeadIndex() const { return int(paths.size()) - 1; }
 
+    /// Moves every waiting passenger one place up, as the head has left.
+    void IncreaseIndexPathAll();
     void CalculatorClientPath();
     Routine DoPath(Ref<ClientCtrl> client, float time);
     void CalculatorAllPath();
