@@ -10,9 +10,18 @@ using namespace Testing;
 using namespace Tovrin::Parkora;
 using enum Zor::BoosterType;
 
+/// The HUD's popup, as a booster's button leaves it: holding the booster used last.
+struct PopupStandIn : Component, BoosterPopup {
+    const BoosterInfor& CurrentBooster() const override { return booster; }
+    BoosterInfor booster;
+};
+
 struct Booster : PuzzleFixture {
     void Use(BoosterType type) {
-        GameData::Instance()->BoosterData.GetBoosterFromType(type).Use();
+        auto* popup = Scenes::Find<PopupStandIn>();
+        if (!popup) popup = &Scenes::Roots()[0]->AddChild("Popup").Add<PopupStandIn>();
+        popup->booster = GameData::Instance()->BoosterData.GetBoosterFromType(type);
+        popup->booster.Use();
         usedAt = Time::Now();
         RunFrames();
     }
@@ -115,6 +124,16 @@ TEST_F(Plane, LiftsAnyCarIntoItsOwnSlotAndFillsIt) {
     TapCars({2});
     Settle();
     EXPECT_EQ(Outcome(), "Win");
+}
+
+TEST_F(Plane, ComesOnlyWhenThePopupHoldsItsBooster) {
+    Use(Priority_Slot);
+    RunFor(1);
+    Scenes::Find<PopupStandIn>()->booster = GameData::Instance()->BoosterData.GetBoosterFromType(Auto_Assign);
+    TapCars({2});
+    EXPECT_FALSE(Scenes::Find<PlaneCtrl>());
+    EXPECT_FALSE(CarManager::Instance()->IsTouchForBooster());
+    EXPECT_EQ(Where(2), "moving");
 }
 
 /// The only car of the level, and so the one that carries the key.

@@ -2,6 +2,7 @@
 #include "core/Excutor.h"
 #include "game/PuzzleFixture.h"
 #include "game/data/GameData.h"
+#include "game/effects/Emoji.h"
 #include "game/keys/KeyCtrl.h"
 #include "game/parking/SlotParkingManager.h"
 #include "game/passengers/ClientManager.h"
@@ -46,9 +47,18 @@ TEST_F(LevelFlow, IsWonAsTheLastCarSetsOffAndTakesNoTapInItsFirstTwoSeconds) {
 TEST_F(LevelFlow, AReviveFillsAtMostThirtySeatsAndPlayGoesOnToAWin) {
     for (const int seats : {4, 10}) {
         Lose(seats);
+        const Ref<ClientManager> queue = ClientManager::Instance();
+        const int made = queue->CurrenCountClient();
         Dispatch<GameEvents::OnGameRevive>();
         EXPECT_EQ(State()["state"], "Playing");
         RunFrames();
+        if (seats == 10) {
+            // The thirty seats of cars 1 to 3 get new passengers, who appear one by one and board.
+            EXPECT_EQ(queue->CurrenCountClient(), made);
+            RunFor(0.1);
+            EXPECT_EQ(queue->CurrenCountClient(), made + 1);
+            EXPECT_TRUE(queue->ClientCtrlMoveCar().back()->Owner().IsActive());
+        }
         TapCars({4});
         EXPECT_EQ(Where(4), "lot") << "the level is busy";
         Settle();
@@ -74,6 +84,21 @@ TEST_F(LevelFlow, PausesDoNotStackAndNeverReopenAnEndedLevel) {
     Dispatch<GameEvents::OnGamePause>();
     Dispatch<GameEvents::OnGameResume>();
     EXPECT_EQ(State()["state"], "EndGame");
+}
+
+TEST_F(LevelFlow, TheBubblesStartTwoSecondsAfterARequestThatComesMoreThanASecondAfterTheLast) {
+    Load(LevelOf(RowOfCars(1)));
+    ASSERT_LT(Time::Now(), 1);
+    const Ref<EmojiManager> emoji = EmojiManager::Instance();
+    EXPECT_FALSE(emoji->HasCall("StartEmotionLoop")) << "the run is not a second old";
+
+    ASSERT_TRUE(RunUntil([] { return Time::Now() > 1.05; }));
+    Dispatch<GameEvents::OnGameResume>();
+    EXPECT_TRUE(emoji->HasCall("StartEmotionLoop"));
+    RunFor(2.05);
+    EXPECT_FALSE(emoji->HasCall("StartEmotionLoop"));
+    Dispatch<GameEvents::OnGameResume>();
+    EXPECT_FALSE(emoji->HasCall("StartEmotionLoop")) << "the loop runs already";
 }
 
 TEST_F(LevelFlow, BoardingDuringTheWalkInLeavesEveryoneVisibleAtTheirOwnPlace) {

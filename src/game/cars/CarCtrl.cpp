@@ -2,7 +2,7 @@
 
 #include "core/Yielder.h"
 #include "engine/time/Time.h"
-#include "game/boosters/Boosters.h"
+#include "game/boosters/BoosterInfor.h"
 #include "game/boosters/PlaneCtrl.h"
 #include "game/cars/CarManager.h"
 #include "game/data/GameData.h"
@@ -116,14 +116,17 @@ bool CarCtrl::InputUseBooster() {
     SetPhysicCollision();
     carCollider->SetTrigger(true);
 
-    const Ref<CarManager> manager = CarManager::Instance();
-    const bool pickedForPlane = manager->IsTouchForBooster();
-    manager->SetIsTouchForBooster(false);
-    if (pickedForPlane) {
+    CarManager::Instance()->SetIsTouchForBooster(false);
+    // The booster that the popup holds decides, rather than the manager's switch: Auto_Assign
+    // launches its cars through this same handler.
+    const BoosterPopup* popup = BoosterPopup::Find();
+    if (popup && popup->CurrentBooster().boosterType == BoosterType::Priority_Slot) {
         const auto board = [this](PlaneCtrl& plane) {
-            Boosters::UseBoosterInput(this, plane);
-            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): misled by the handle's test for null.
-            SignalTunnelAfter(kTunnelSignalDelayAfterPlane);
+            if (const BoosterPopup* hud = BoosterPopup::Find()) {
+                hud->CurrentBooster().UseBoosterInput(this, plane);
+                // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): misled by the handle's test for null.
+                SignalTunnelAfter(kTunnelSignalDelayAfterPlane);
+            }
         };
         ObstacleManager::Instance()->SpawnPlane(this, WhileAlive(board));
     } else {
@@ -259,12 +262,17 @@ void CarCtrl::MoveToSlot() {
 void CarCtrl::AddClient(ClientCtrl& clientCtrl, Ref<SlotParking> slot) {
     clientCtrl.Owner().SetParent(&body->Cabin());
     body->Punch();
-    if (++seated < CountService()) return;
+    ++seated;
+    if (!IsFullClient()) return;
 
-    const Ref<CarManager> manager = CarManager::Instance();
-    manager->StartTimeDelayMoveOut();
     SlotParkingManager::Instance()->DecreaseUseSlotParking(this);
-    StartRoutine(IEOnFullClient(slot, manager->TimeDelayMoveOut()));
+    StartRoutine(IEOnFullClient(slot, CarManager::Instance()->TimeDelayMoveOut()));
+}
+
+bool CarCtrl::IsFullClient() {
+    if (seated != CountService()) return false;
+    CarManager::Instance()->StartTimeDelayMoveOut();
+    return true;
 }
 
 Routine CarCtrl::IEOnFullClient(Ref<SlotParking> slot, float delayTime) {

@@ -112,7 +112,6 @@ public:
     void MoveToSlot();
     void SetRotation(float angle) { Owner().SetLocalEuler({0, angle, 0}); }
     void SetDeparturePath(std::vector<Vector3> path) { departurePath = std::move(path); }
-    bool IsMovingSlotParking() const { return isMovingSlotParking; }
 
     int CountService() const { return carModel.countService; }
     /// The seats claimed, by passengers who sit or are on their way.
@@ -125,6 +124,8 @@ public:
     Vector3 GetEmptySeats() const { return body->SeatPoint(currentCountService - 1); }
     /// Seats a passenger. The last one makes the car depart, which frees `slot`.
     void AddClient(ClientCtrl& clientCtrl, Ref<SlotParking> slot);
+    /// Whether every seat has its passenger; if so the next departure waits a little longer.
+    bool IsFullClient();
     bool HasDeparted() const { return departed; }
 
     // Boosters

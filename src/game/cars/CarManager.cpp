@@ -114,11 +114,18 @@ CarManager::Cars CarManager::AutoAssignCandidates(int wanted) const {
 CarManager::Cars CarManager::GetCarAutoAssign(int index, const std::function<void(CarCtrl&, bool)>& onTurn) {
     Cars launched;
     std::set<int> usedTunnels;
+    float time = 0;
     for (const Ref<CarCtrl>& car : AutoAssignCandidates(index)) {
-        if (!car->Owner().IsActive() || Holds(launched, car)) continue;
-        if (car->IsHideInTunnel() && !usedTunnels.insert(car->LinkTunnelID()).second) continue;
-        StartRoutine(CarMoveUseAutoAssign(kLaunchInterval * float(launched.size()), car, onTurn));
-        launched.push_back(car);
+        const bool active = car->Owner().IsActive();
+        // Only the car at a tunnel's mouth can leave, and one still hidden takes no turn at all.
+        if (car->IsHideInTunnel() && (!active || !usedTunnels.insert(car->LinkTunnelID()).second)) continue;
+        // A car that stands twice in the list is sent once, but each of its turns takes its time.
+        if (active) {
+            const bool first = !Holds(launched, car);
+            StartRoutine(CarMoveUseAutoAssign(time, car, first ? onTurn : nullptr));
+            if (first) launched.push_back(car);
+        }
+        time += kLaunchInterval;
     }
     return launched;
 }

@@ -37,8 +37,8 @@ public:
     float TimeDelayMoveOut() const { return timeDelayMoveOut; }
     void StartTimeDelayMoveOut();
 
-    /// Chooses up to `index` cars for Auto_Assign and sends them off one after another. As each
-    /// one's turn comes, `onTurn` hears whether it really set off.
+    /// Chooses up to `index` cars for Auto_Assign and sends them off 0.15 s apart. As the first
+    /// turn of each car comes, `onTurn` hears whether it really set off.
     Cars GetCarAutoAssign(int index, const std::function<void(CarCtrl&, bool setOff)>& onTurn = {});
 
 private:

@@ -53,7 +53,7 @@ void EmojiManager::OnEnable() {
 }
 
 void EmojiManager::DelayStartEmotionLoop() {
-    if (isEmotionLoopRunning || (lastCallTime && Time::Now() - *lastCallTime <= kCallDelay)) return;
+    if (isEmotionLoopRunning || Time::Now() - lastCallTime <= kCallDelay) return;
     lastCallTime = Time::Now();
     CallLater("StartEmotionLoop", kStartDelay, [this] { StartEmotionLoop(); });
 }

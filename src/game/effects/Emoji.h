@@ -34,7 +34,8 @@ private:
     Routine EmotionLoop();
 
     bool isEmotionLoopRunning = false;
-    std::optional<double> lastCallTime;
+    /// The game time of the last start that was let through; the first needs a second too.
+    double lastCallTime = 0;
 };
 
 } // namespace Tovrin::Parkora

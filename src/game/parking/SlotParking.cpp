@@ -28,6 +28,8 @@ constexpr float kEntrySpeed = 7;
 constexpr float kShortestEntry = 0.27f;
 constexpr float kLongestEntry = 0.6f;
 constexpr float kBoardingTimeOnArrival = 0.6f;
+/// The slot is placed right after its set-up, and its points are taken once it stands there.
+constexpr float kCaptureDelay = 0.3f;
 
 void Arrive(CarCtrl& car, float slotZ, bool wasNear) {
     // The car is straightened first, since the first passenger aims at its seat at once.
@@ -62,6 +64,8 @@ void SlotParking::Build(Node& node) {
 void SlotParking::OnInit(int id, bool isUseBooster) {
     this->id = id;
     isUnlock = id < kSlotsOpenAtStart;
+    CallLater("LoadTargetPos", kCaptureDelay, [this] { LoadTargetPos(); });
+    CallLater("LoadTargetMoveOut", kCaptureDelay, [this] { LoadTargetMoveOut(); });
     CheckLock();
     fxSlotUseBooster->SetActive(isUseBooster);
     if (!isUseBooster) return;
@@ -93,8 +97,30 @@ void SlotParking::SetCarCtrl(Ref<CarCtrl> car) {
     if (car) car->SetDeparturePath(PosTargetsMoveOut());
 }
 
+void SlotParking::LoadTargetPos() {
+    posTargets = TargetPoints();
+}
+
+void SlotParking::LoadTargetMoveOut() {
+    posTargetsMoveOut = MoveOutPoints();
+}
+
+std::vector<Vector3> SlotParking::TargetPoints() const {
+    return {Owner().ToWorld(kForward * kApproach), Owner().Position()};
+}
+
+std::vector<Vector3> SlotParking::MoveOutPoints() const {
+    const Vector3 onRoad = Owner().ToWorld(kForward * kBackOut);
+    return {onRoad, {kOutOfSight, onRoad.y, onRoad.z}};
+}
+
+std::vector<Vector3> SlotParking::PosTargets() const {
+    // A car cannot be here before the points are taken, but should one be, it finds them all the same.
+    return posTargets.empty() ? TargetPoints() : posTargets;
+}
+
 Vector3 SlotParking::GetTarget() const {
-    return Owner().ToWorld(kForward * kApproach);
+    return PosTargets()[0];
 }
 
 Vector3 SlotParking::PathClientJoinCar() const {
@@ -102,15 +128,15 @@ Vector3 SlotParking::PathClientJoinCar() const {
 }
 
 std::vector<Vector3> SlotParking::PosTargetsMoveOut() const {
-    const Vector3 onRoad = Owner().ToWorld(kForward * kBackOut);
-    return {onRoad, {kOutOfSight, onRoad.y, onRoad.z}};
+    return posTargetsMoveOut.empty() ? MoveOutPoints() : posTargetsMoveOut;
 }
 
 void SlotParking::PositionStartTargetSlot(Ref<CarCtrl> car) {
     if (!car) return;
     const Vector3 from = car->Owner().Position();
-    const Vector3 approach = GetTarget();
-    const Vector3 bay = Owner().Position();
+    const std::vector<Vector3> targets = PosTargets();
+    const Vector3 approach = targets[0];
+    const Vector3 bay = targets[1];
     const float distance = glm::distance(from, approach);
     const bool isNear = distance <= kNear;
 
@@ -123,7 +149,7 @@ void SlotParking::PositionStartTargetSlot(Ref<CarCtrl> car) {
     Tweens::Path(car->Owner(), points, duration,
                  {.type = PathType::CatmullRom, .lookAhead = 0.1f, .forward = -kForward})
         .SetEase(Ease::Linear)
-        .OnComplete([car, z = bay.z, isNear] { Arrive(*car, z, isNear); });
+        .OnComplete([car, z = Owner().Position().z, isNear] { Arrive(*car, z, isNear); });
 }
 
 } // namespace Tovrin::Parkora

@@ -33,6 +33,10 @@ public:
     /// Drives `car` along a curve into the bay, where its arrival starts the boarding.
     void PositionStartTargetSlot(Ref<CarCtrl> car);
 
+    /// Take the world positions of the entry points and of the way out, which the set-up does
+    /// 0.3 s after it, once the slot has been placed.
+    void LoadTargetPos();
+    void LoadTargetMoveOut();
     /// The approach point, in front of the bay.
     Vector3 GetTarget() const;
     /// Where passengers step up to the car.
@@ -42,6 +46,10 @@ public:
 
 private:
     void CheckLock();
+    /// The approach point and the parking point.
+    std::vector<Vector3> TargetPoints() const;
+    std::vector<Vector3> MoveOutPoints() const;
+    std::vector<Vector3> PosTargets() const;
 
     int id = 0;
     bool isUnlock = false;
@@ -50,6 +58,8 @@ private:
     Ref<Button3D> lockButton;
     Ref<Node> fxSlotUseBooster;
     Ref<MeshRenderer> skinSlot;
+    std::vector<Vector3> posTargets;
+    std::vector<Vector3> posTargetsMoveOut;
 };
 
 } // namespace Tovrin::Parkora

@@ -37,7 +37,7 @@ void ClientCtrl::OnInit(Vector3 pos, bool isActive, int id, int indexPath, int c
 void ClientCtrl::InitArtificial(int color, bool isActive, Vector3 pos) {
     LoadModel(color);
     Owner().SetPosition(pos);
-    Owner().SetActive(isActive);
+    SetActiveClient(isActive);
 }
 
 void ClientCtrl::LoadModel(int color) {
@@ -58,7 +58,7 @@ void ClientCtrl::MoveToNextSlot(Vector3 pos, float duration) {
 
 void ClientCtrl::Walk(Tween way) {
     walk.Kill();
-    walk = way.OnComplete([this] { PlayAnimStill("Idle"); });
+    walk = way.OnComplete([this] { PlayAnimIdle(); });
     if (Owner().IsActive()) PlayAnimRun();
 }
 
@@ -100,19 +100,23 @@ void ClientCtrl::JoinCar(Ref<CarCtrl> carCtrl, float timer) {
 }
 
 void ClientCtrl::SittingOnCar(float y) {
-    clientAnimator->Play("Sit");
+    PlayAnim("Sit", 0);
     Tweens::Move(Owner(), Tweens::Axis::Y, y, kSitTime).OnComplete([this] { PlayAnimStill("Sit"); });
     Tweens::Scale(Owner(), 1, kSitTime);
 }
 
-void ClientCtrl::PlayAnimRun(float startTime) {
-    clientAnimator->Play("Run", startTime);
+void ClientCtrl::PlayAnim(std::string_view animName, float speed) {
+    clientAnimator->Play(animName, speed);
+}
+
+void ClientCtrl::PlayAnimRun(float speed) {
+    PlayAnim("Run", speed);
     StopWalkSound();
     soundRunCache = SFX::Instance()->PlaySound(SoundEvent::Walk, true, kWalkVolume);
 }
 
 void ClientCtrl::PlayAnimStill(std::string_view state) {
-    clientAnimator->Play(state, 1);
+    PlayAnim(state);
     StopWalkSound();
 }
 

@@ -37,7 +37,14 @@ public:
     bool CanJoinCar(const GameEvents::OnEnterCarEvent& e);
     bool JoiningCar() const { return joiningCar; }
 
+    void SetActiveClient(bool isActive) { Owner().SetActive(isActive); }
     void ActiveEmoji(const Ui::Sprite& icon);
+
+    /// Plays the animator's state `animName` from the normalised time `speed`.
+    void PlayAnim(std::string_view animName, float speed = 1);
+    /// Runs, with a walking sound of its own, or stands still without it.
+    void PlayAnimRun(float speed = 1);
+    void PlayAnimIdle() { PlayAnimStill("Idle"); }
 
 private:
     void OnDisable() override { StopWalkSound(); }
@@ -46,7 +53,6 @@ private:
     void Walk(Tween way);
     void JoinCar(Ref<CarCtrl> carCtrl, float timer);
     void SittingOnCar(float y);
-    void PlayAnimRun(float startTime = 1);
     void PlayAnimStill(std::string_view state);
     void StopWalkSound();
 

@@ -88,6 +88,7 @@ std::vector<int> ClientManager::GroupsYetToBoard() const {
     for (const Clients* clients : {&clientCtrls, &conjured})
         for (const Ref<ClientCtrl>& client : *clients)
             groups.push_back(client->GroupColor());
+    groups.insert(groups.end(), awaited.begin(), awaited.end());
     groups.insert(groups.end(), colorTypeAllClient.begin(), colorTypeAllClient.end());
     return groups;
 }
@@ -110,10 +111,18 @@ void ClientManager::FillQueue(bool isActive) {
         SpawnPerClient(isActive, index);
 }
 
-Ref<ClientCtrl> ClientManager::Conjure(int group, Vector3 position, bool isActive) {
-    if (currenCountClient >= maxClientInLevel || !RemoveFirst(colorTypeAllClient, group)) return nullptr;
+bool ClientManager::SpeakFor(int group) {
+    return currenCountClient + std::ssize(awaited) < maxClientInLevel &&
+           RemoveFirst(colorTypeAllClient, group);
+}
+
+Ref<ClientCtrl> ClientManager::MakeConjured(int group, Vector3 position, bool isActive) {
     conjured.emplace_back(MakeClient())->InitArtificial(group, isActive, position);
     return conjured.back();
+}
+
+Ref<ClientCtrl> ClientManager::Conjure(int group, Vector3 position, bool isActive) {
+    return SpeakFor(group) ? MakeConjured(group, position, isActive) : nullptr;
 }
 
 Ref<ClientCtrl> ClientManager::SpawnArtificialClient(int index) {
@@ -131,6 +140,13 @@ void ClientManager::SortAllClientInPath(bool isCalculator) {
     isCalculator ? CalculatorAllPath() : CalculatorClientPath();
 }
 
+void ClientManager::IncreaseIndexPathAll() {
+    for (int i = 0; i < std::ssize(clientCtrls); ++i) {
+        clientCtrls[i]->SetCurrentIndexInPath(clientCtrls[i]->CurrentIndexInPath() + 1);
+        SetRotateClient(i);
+    }
+}
+
 void ClientManager::CalculatorClientPath() {
     for (int i = 0; i < std::ssize(clientCtrls); ++i) {
         SetRotateClient(i);
@@ -142,12 +158,15 @@ Routine ClientManager::DoPath(Ref<ClientCtrl> client, float time) {
     co_await Yielder::Wait(time);
     // The queue may have stepped meanwhile, so the passenger's place is read only now.
     if (client->JoiningCar()) co_return;
-    const auto end = paths.begin() + client->CurrentIndexInPath() + 1;
+    const std::vector<Vector3> path = GetPath(client->CurrentIndexInPath() + 1);
     // One who already stands in the queue goes on from there, rather than back to its tail.
-    const auto nearest = std::ranges::min_element(paths.begin(), end, {}, [&](const Vector3& point) {
-        return glm::distance(point, client->Owner().Position());
-    });
-    client->DoPath({nearest, end});
+    const auto nearest = std::ranges::min_element(
+        path, {}, [&](const Vector3& point) { return glm::distance(point, client->Owner().Position()); });
+    client->DoPath({nearest, path.end()});
+}
+
+std::vector<Vector3> ClientManager::GetPath(int value) const {
+    return {paths.begin(), paths.begin() + std::clamp(value, 0, int(paths.size()))};
 }
 
 void ClientManager::CalculatorAllPath() {
@@ -182,7 +201,9 @@ void ClientManager::ClientJoinCarArtificial(Ref<ClientCtrl> client, Ref<CarCtrl>
 
 void ClientManager::EnterCarEventHandler(const GameEvents::OnEnterCarEvent& e) {
     if (!boardingHeld && !clientCtrls.empty() && Board(clientCtrls.front(), e.carCtrl, e.timeJoin)) {
-        SortAllClientInPath();
+        IncreaseIndexPathAll();
+        FillQueue(true);
+        CalculatorAllPath();
         CallLater("CheckJoinCar", kNextHeadDelay, [this] { CheckJoinCar(); });
     }
     CheckLoseSoon();
@@ -221,14 +242,16 @@ void ClientManager::ReviveHandler() {
         if (std::ranges::count(wanted, client->GroupColor()) > 0 && BoardAnyCar(client, kReviveBoardingTime))
             RemoveFirst(seats, client->GroupColor());
 
-    // The rest are made now, so that their colours are spoken for, and appear one after another.
+    // The colours of the rest are spoken for now, so that the queue fills up without them, and
+    // their passengers appear one after another and board.
     float delay = 0;
     for (const int group : RarestFirst(seats)) {
-        const Ref<ClientCtrl> client = Conjure(group, paths[kRevivePathIndex], false);
-        if (!client) continue;
+        if (!SpeakFor(group)) continue;
+        awaited.push_back(group);
         delay += kReviveInterval;
-        Tweens::DelayedCall(*this, delay, [=, this] {
-            BoardAnyCar(client, kReviveBoardingTime);
+        Tweens::DelayedCall(*this, delay, [group, this] {
+            RemoveFirst(awaited, group);
+            BoardAnyCar(MakeConjured(group, paths[kRevivePathIndex], true), kReviveBoardingTime);
         }).SetRealTime();
     }
 

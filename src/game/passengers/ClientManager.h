@@ -31,7 +31,10 @@ public:
     /// Those on their way to a car.
     const Clients& ClientCtrlMoveCar() const { return clientCtrlMoveCar; }
     void RemoveClientJoinCarInManger(Ref<ClientCtrl> client) { std::erase(clientCtrlMoveCar, client); }
+    /// The way on from the head's place towards the slots.
     const std::vector<Vector3>& GetPathJoinCar() const { return pathsJoinCar; }
+    /// The first `value` points of the queue's path, from its tail.
+    std::vector<Vector3> GetPath(int value) const;
 
     int MaxClientInLevel() const { return maxClientInLevel; }
     /// How many have been made, and how many have yet to begin boarding.
@@ -67,9 +70,14 @@ private:
     void SpawnPerClient(bool isActive, int indexPath);
     void FillQueue(bool isActive);
     ClientCtrl& MakeClient();
+    /// Takes one passenger of `group` off those not made yet, if the level has one left.
+    bool SpeakFor(int group);
+    Ref<ClientCtrl> MakeConjured(int group, Vector3 position, bool isActive);
     Ref<ClientCtrl> Conjure(int group, Vector3 position, bool isActive);
     int HeadIndex() const { return int(paths.size()) - 1; }
 
+    /// Moves every waiting passenger one place up, as the head has left.
+    void IncreaseIndexPathAll();
     void CalculatorClientPath();
     Routine DoPath(Ref<ClientCtrl> client, float time);
     void CalculatorAllPath();
@@ -87,6 +95,8 @@ private:
 
     Clients clientCtrls;
     Clients conjured;
+    /// The colour groups of the passengers that a revive has spoken for and not made yet.
+    std::vector<int> awaited;
     Clients clientCtrlMoveCar;
     /// The colour groups of the passengers not made yet, in order.
     std::deque<int> colorTypeAllClient;

@@ -8,7 +8,12 @@
 namespace Tovrin::Parkora {
 
 void ObstacleManager::OnInit() {
-    for (int id = 1; id <= std::ssize(LevelCtrl::Instance()->Info().tunnelDatas); ++id)
+    countObtacleInLevel = int(LevelCtrl::Instance()->Info().tunnelDatas.size());
+    SpawnTunnel();
+}
+
+void ObstacleManager::SpawnTunnel() {
+    for (int id = 1; id <= countObtacleInLevel; ++id)
         tunnelCtrlPrefab.Instantiate(&Owner()).Get<TunnelCtrl>()->OnInit(false, id);
 }
 

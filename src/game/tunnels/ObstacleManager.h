@@ -15,6 +15,8 @@ public:
 
     /// Makes the tunnels; the cars must exist.
     void OnInit();
+    /// Makes one tunnel for each of the level's records, in the order of their ids.
+    void SpawnTunnel();
     /// Sends a plane for `car`. `usePriority` runs once it has set the car down.
     PlaneCtrl& SpawnPlane(Ref<CarCtrl> car, std::function<void(PlaneCtrl&)> usePriority);
 
@@ -22,6 +24,7 @@ private:
     Template tunnelCtrlPrefab;
     Template planeCtrlPrefab;
     Vector3 planeStart;
+    int countObtacleInLevel = 0;
 };
 
 } // namespace Tovrin::Parkora

@@ -9,7 +9,7 @@ namespace Tovrin::Parkora {
 
 /// The popup that gives the first use of a booster away, and sells later ones for coins or a
 /// video. A use is spent at once. However the popup is closed, the game resumes.
-class BoosterUI : public Frame {
+class BoosterUI : public Frame, public BoosterPopup {
 public:
     Ref<Ui::Image> iconBooster;
     Ref<Ui::Label> nameBooster;
@@ -21,7 +21,7 @@ public:
     Ref<Ui::Button> bntExit;
 
     /// The booster that the popup is about, or that a button used last.
-    const BoosterInfor& CurrentBooster() const { return currentBooster; }
+    const BoosterInfor& CurrentBooster() const override { return currentBooster; }
     void SetBooster(const BoosterInfor& data) { currentBooster = data; }
 
     using Frame::Show;
