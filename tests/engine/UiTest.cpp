@@ -224,9 +224,32 @@ TEST_F(UiTest, ACanvasInTheWorldFacesATiltedCamera) {
     EXPECT_EQ(HitTest(center), nullptr);
 }
 
-TEST_F(UiTest, AMissingPictureIsNamed) {
-    EXPECT_FALSE(Sprite::Load("Icons/nothing"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Icons/nothing.svg")));
+TEST_F(UiTest, AMissingOrDamagedPictureIsNamedAndLeftEmpty) {
+    const std::string sound = R"(<svg width="2" height="2"><rect width="2" height="2" fill="#f00"/></svg>)";
+    std::string flipped = sound;
+    flipped[sound.find("height")] ^= 1;
+    const struct {
+        const char* name;
+        std::optional<std::string> content;
+        const char* error;
+    } cases[]{
+        {"missing", std::nullopt, "missing.svg is missing"},
+        {"half", sound.substr(0, sound.size() / 2), "half.svg is cut short"},
+        {"head", sound.substr(0, sound.find('>') + 1), "head.svg is cut short"},
+        {"flipped", flipped, "flipped.svg has no size"},
+        {"json", R"({"width": 2, "height": 2})", "json.svg is cut short"},
+        {"empty", "", "empty.svg is cut short"},
+    };
+    for (const auto& [name, content, error] : cases) {
+        if (content) WriteAsset(std::string("Icons/") + name + ".svg", *content);
+        const Sprite sprite = Sprite::Load(std::string("Icons/") + name);
+        EXPECT_FALSE(sprite) << name;
+        AddImage(canvas, name, At({}, {100, 100}), sprite, kRed);
+        EXPECT_EQ(PixelAt(kMiddle), Pixel::From(kRed)) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+    }
+    WriteAsset("Icons/sound.svg", sound + "\n");
+    EXPECT_TRUE(Sprite::Load("Icons/sound"));
 }
 
 } // namespace

@@ -34,14 +34,28 @@ float RootNumber(std::string_view svg, const std::string& name) {
     return value;
 }
 
+/// Whether the document closes its root element.
+bool IsWhole(std::string_view svg) {
+    const std::size_t end = svg.find_last_not_of(" \t\r\n");
+    return end != std::string_view::npos && svg.substr(0, end + 1).ends_with("</svg>");
+}
+
 } // namespace
 
 Sprite Sprite::Load(const std::string& path) {
     const auto [entry, isNew] = PerRun<LoadedSprites>().byPath.try_emplace(path);
-    if (isNew) {
-        const std::filesystem::path file = Application::AssetFolder() / (path + ".svg");
-        Log::Guard([&, &sprite = entry->second] { sprite = FromSvg(Files::Read(file).value_or("")); });
-        if (!entry->second) Log::Error("The picture " + file.string() + " is missing or has no size");
+    if (!isNew) return entry->second;
+
+    const std::filesystem::path file = Application::AssetFolder() / (path + ".svg");
+    const std::optional<std::string> svg = Files::Read(file);
+    if (!svg) {
+        Log::Error("The picture " + file.string() + " is missing");
+    } else if (!IsWhole(*svg)) {
+        // The rasteriser would draw the half that is there without a word.
+        Log::Error("The picture " + file.string() + " is cut short");
+    } else {
+        entry->second = FromSvg(*svg);
+        if (!entry->second) Log::Error("The picture " + file.string() + " has no size");
     }
     return entry->second;
 }
