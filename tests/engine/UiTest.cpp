@@ -4,8 +4,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "support/Fingers.h"
@@ -250,6 +252,23 @@ TEST_F(UiTest, AMissingOrDamagedPictureIsNamedAndLeftEmpty) {
     }
     WriteAsset("Icons/sound.svg", sound + "\n");
     EXPECT_TRUE(Sprite::Load("Icons/sound"));
+}
+
+TEST_F(UiTest, AFontThatIsCutShortOrNoFontIsNamedAndAFlippedBitStillSpeaks) {
+    const std::string sound = *Files::Read(Application::ProgramFolder() / "Mplus2-Black.otf");
+    const std::filesystem::path file = folder / "font.otf";
+    for (const std::string& content : {sound.substr(0, sound.size() / 2), sound.substr(0, 2000),
+                                       std::string(R"({"a": 1})"), std::string()}) {
+        Files::WriteAtomically(file, content);
+        EXPECT_THAT([&] { Font{file}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("font.otf")));
+    }
+    for (const std::size_t at : {std::size_t(100), sound.size() / 2, sound.size() - 100}) {
+        std::string flipped = sound;
+        flipped[at] ^= 0x10;
+        Files::WriteAtomically(file, flipped);
+        Font font(file);
+        EXPECT_GT(font.Metrics(U'A').advance, 0) << at;
+    }
 }
 
 } // namespace
