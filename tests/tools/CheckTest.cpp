@@ -27,12 +27,17 @@ TEST(CheckTest, NamesEachKindOfFault) {
     const TestCar atMouth{1, 4, 0, 0, "South", 1, 1};
     Json easyButHard = LevelOf({{}});
     easyButHard["isHardLevel"] = true;
+    const std::vector<TestCar> tooMany(kMaxCars + 1, TestCar{});
     const struct {
         const char* fault;
         Json record;
         int level = 20;
     } cases[]{
         {"3 passengers for 4 seats", LevelOf({{}}, {1, 1, 1})},
+        {"more than 64 cars", LevelOf(tooMany)},
+        {"tunnel 1 has a broken line: 2 cars in place 1", LevelOf({atMouth, {1, 4, 3, 0, "South", 1, 1}})},
+        {"tunnel 1 has a broken line: place 3 where 2 is due",
+         LevelOf({atMouth, {1, 4, 0, 0, "South", 1, 3}})},
         {"cars 0 and 1 overlap", LevelOf({{1, 4, 0, 0}, {1, 4, 0.9f, 0}})},
         {"car 0 sticks out", LevelOf({{1, 4, 6, 0}})},
         {"car 0 sticks out", LevelOf({{1, 4, 4.5f, 0}}), 6},
