@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/host/Application.h"
+#include "engine/host/ImageFile.h"
 #include "engine/storage/Files.h"
 
 #include <fmt/format.h>
@@ -34,12 +35,6 @@ float RootNumber(std::string_view svg, const std::string& name) {
     return value;
 }
 
-/// Whether the document closes its root element.
-bool IsWhole(std::string_view svg) {
-    const std::size_t end = svg.find_last_not_of(" \t\r\n");
-    return end != std::string_view::npos && svg.substr(0, end + 1).ends_with("</svg>");
-}
-
 } // namespace
 
 Sprite Sprite::Load(const std::string& path) {
@@ -50,8 +45,7 @@ Sprite Sprite::Load(const std::string& path) {
     const std::optional<std::string> svg = Files::Read(file);
     if (!svg) {
         Log::Error("The picture " + file.string() + " is missing");
-    } else if (!IsWhole(*svg)) {
-        // The rasteriser would draw the half that is there without a word.
+    } else if (!ImageFile::IsWholeSvg(*svg)) {
         Log::Error("The picture " + file.string() + " is cut short");
     } else {
         entry->second = FromSvg(*svg);
