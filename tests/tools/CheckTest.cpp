@@ -73,6 +73,21 @@ TEST(PlayersTest, TheSolverDigsWithThreeSlotsWhereTheCarelessPlayerMostlyLoses) 
     EXPECT_NEAR(CarelessWinRate(Buried(1)), 0.6f, 0.05f);
 }
 
+TEST(RulesTest, ATunnelReleasesItsNextCarOnlyWhenTheFirstLeavesAndThatOneMayBlock) {
+    // Car 0 hides car 1, which will stand in the way of car 2.
+    const Puzzle puzzle{.cars = {{1, 4, 0, 1}, {2, 4}, {3, 4, Only(1)}},
+                        .queue = {1, 1, 1, 1, 3, 3, 3, 3, 2, 2, 2, 2}};
+    Position position(puzzle);
+    EXPECT_EQ(position.FreeCars(), Only(0) | Only(2));
+    position.Tap(0);
+    EXPECT_EQ(position.Boarded(), 4);
+    EXPECT_EQ(position.FreeCars(), Only(1));
+    position.Tap(1);
+    EXPECT_EQ(position.ParkedCount(), 1) << "only the head of the queue boards";
+    position.Tap(2);
+    EXPECT_TRUE(position.IsWon());
+}
+
 TEST(PlayersTest, TheSolverSeesNeitherIntoTunnelsNorPastTheTwentiethPassenger) {
     Puzzle puzzle{.cars = {{1, 10, 0, 1}, {2, 10}, {3, 10}}};
     for (const int group : {1, 3, 2})
