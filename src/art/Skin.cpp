@@ -42,10 +42,6 @@ public:
         return Shape(side, above, below, radius,
                      fmt::format(R"(fill="{}" fill-opacity="{}")", Hex(color), color.a));
     }
-    Drawing& Line(float radius, float width) {
-        return Shape(width / 2, width / 2, width / 2, radius - width / 2,
-                     fmt::format(R"(fill="none" stroke="#fff" stroke-width="{}")", width));
-    }
 
     Ui::Sprite ToSprite(Vector2 border) const {
         return Ui::Sprite::FromSvg(
@@ -148,10 +144,6 @@ Ui::Sprite Raised(const Tone& tone, float height, float radius) {
 
 Ui::Sprite Rounded(float radius) {
     return Drawing(Vector2(2 * radius + kMiddle)).Plate(0, 0, 0, radius, kWhite).ToSprite(Vector2(radius));
-}
-
-Ui::Sprite RoundedOutline(float radius, float width) {
-    return Drawing(Vector2(2 * radius + kMiddle)).Line(radius, width).ToSprite(Vector2(radius));
 }
 
 Ui::TextStyle Outlined(float size) {

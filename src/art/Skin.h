@@ -27,8 +27,6 @@ Ui::Sprite Icon(const std::string& name);
 Ui::Sprite Raised(const Tone& tone, float height, float radius);
 /// A flat, white, rounded rectangle that stretches both ways, to be tinted.
 Ui::Sprite Rounded(float radius);
-/// The same as a line of the given width.
-Ui::Sprite RoundedOutline(float radius, float width);
 
 /// White letters with a navy outline.
 Ui::TextStyle Outlined(float size);

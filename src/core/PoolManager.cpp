@@ -20,6 +20,7 @@ void PoolManager::RegisterPool(const Template& prefab, int initialPoolSize) {
 }
 
 void PoolManager::UnRegisterPool(const Template& prefab) {
+    if (!prefab || !IsRegistered(prefab)) return;
     RecycleAll(prefab);
     DestroyPooled(prefab);
 }

@@ -63,7 +63,12 @@ bool SecureData::HasKey(std::string_view key) {
 }
 
 std::string SecureData::GetEncryptedValue(std::string_view key) {
-    return Prefs::GetString(EncryptedKey(key)).erase(0, 1);
+    const std::string name = EncryptedKey(key);
+    std::string stored = Prefs::GetString(name);
+    // Every entry is written as a text, so a number in its place is damage rather than absence.
+    if (stored.empty() && Prefs::HasKey(name) && Prefs::GetString(name, "?") == "?")
+        throw DataError("The stored value is not a text");
+    return stored.erase(0, 1);
 }
 
 void SecureData::SaveKey(std::string_view key, std::string_view valuePrefix,

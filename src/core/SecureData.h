@@ -47,7 +47,8 @@ public:
     static std::string DecryptKey(std::string_view encryptedKey);
 
     static bool HasKey(std::string_view key);
-    /// The stored text without its type digit; empty when there is none.
+    /// The stored text without its type digit; empty when there is none. Throws `DataError` when
+    /// the entry holds a number.
     static std::string GetEncryptedValue(std::string_view key);
     static void SaveKey(std::string_view key, std::string_view valuePrefix, std::string_view encryptedValue);
 

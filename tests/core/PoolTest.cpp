@@ -52,6 +52,10 @@ TEST_F(Pool, KeepsOnlyWhatAskedToBePooled) {
     EXPECT_FALSE(unpooled || HasPooled(plain));
     EXPECT_THAT(witness->sawLive, testing::ElementsAre(true, true));
 
+    Node& stray = PoolManager::Instance()->GetObject(nullptr, plain, {});
+    UnRegisterPool(plain);
+    EXPECT_TRUE(stray.IsActive() && HasSpawned(stray)) << "a template without a pool is left alone";
+
     Recycle(*witness);
     EXPECT_NE(Spawn<Witness>(poolable), witness.Get()) << "recycled twice, it is on its way out";
     UnRegisterPool(poolable);

@@ -108,11 +108,19 @@ TEST_F(SecureStore, DatesSpansAndEnumerationsAreStoredAsText) {
 }
 
 TEST_F(SecureStore, AnUndecodableValueReachesTheCaller) {
-    for (const std::string& stored : {std::string("4!!!!"), std::string("4AAAA"), std::string("4=="),
-                                      "4" + std::string(22, 'A') + "==", "4" + Encryption::EncryptInt(1)}) {
+    std::string flipped = "4" + Encryption::EncryptULong(1);
+    flipped[3] = flipped[3] == 'A' ? 'B' : 'A';
+    for (const std::string& stored :
+         {std::string("4!!!!"), std::string("4AAAA"), std::string("4=="),
+          "4" + std::string(22, 'A') + "==", "4" + Encryption::EncryptInt(1), flipped}) {
         Prefs::SetString(SecureData::EncryptedKey("key"), stored);
         EXPECT_THROW(SecureData::GetULong("key"), DataError) << stored;
     }
+
+    Prefs::SetInt(SecureData::EncryptedKey("key"), 4);
+    EXPECT_THROW(SecureData::GetULong("key"), DataError) << "a number where a text belongs";
+    Prefs::SetString(SecureData::EncryptedKey("key"), "");
+    EXPECT_EQ(SecureData::GetULong("key", 7), 7u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -169,6 +170,9 @@ TEST_F(RenderTest, PicturesAreDrawnAtTheSizeAskedForAndFailuresNameTheFile) {
     EXPECT_EQ(picture.At(35, 5).a, 0);
     EXPECT_THAT([&] { ImageFile::LoadSvg(folder / "gone.svg"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("gone.svg")));
+    Files::WriteAtomically(folder / "half.svg", R"(<svg width="4" height="2"><rect width="2" height="2")");
+    EXPECT_THAT([&] { ImageFile::LoadSvg(folder / "half.svg"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("half.svg is cut short")));
     EXPECT_THAT([&] { ImageFile::SavePng(picture, folder / "nowhere/shot.png"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("shot.png")));
 }

@@ -89,8 +89,11 @@ TEST_F(PrefsThreaded, AWriteThatFailsAtAnyByteLeavesTheOldFileAndIsTriedAgain) {
 TEST_F(PrefsThreaded, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {
     std::string suffix;
     int number = 1;
-    for (const std::string& damaged : {std::string("{\"a\": 1"), std::string(), std::string("[1]"),
-                                       std::string("{\"a\": {}}"), std::string(100'000, '[')}) {
+    // Cut short, empty, of the wrong shape or type, nested past reason, and with a flipped bit that
+    // leaves a text that is not UTF-8.
+    for (const std::string& damaged :
+         {std::string("{\"a\": 1"), std::string(), std::string("[1]"), std::string("{\"a\": {}}"),
+          std::string("{\"a\": true}"), std::string(100'000, '['), std::string("{\"a\": \"\xe1\"}")}) {
         Quit();
         Files::WriteAtomically(file, damaged);
         Restart();
@@ -116,7 +119,7 @@ using DataAssets = Testing::EngineFixture;
 
 TEST_F(DataAssets, AMalformedOneIsReportedByFileAndField) {
     for (const auto& [content, problem] : {
-             std::pair{R"([{"count": 1}, {}])", "[1].count is missing"},
+             std::pair<std::string, std::string>{R"([{"count": 1}, {}])", "[1].count is missing"},
              {R"([{"count": 1.5}])", "[0].count must be a whole number"},
              {R"([{"count": 3000000000}])", "[0].count is out of range"},
              {R"([{"count": 1, "at": [1, 2]}])", "[0].at must be a list of 3 numbers"},
@@ -124,11 +127,16 @@ TEST_F(DataAssets, AMalformedOneIsReportedByFileAndField) {
              {R"([7])", "[0] must be an object"},
              {R"({})", "the content must be a list"},
              {R"([{"count")", "not valid JSON"},
+             {"", "not valid JSON"},
+             {"[{\"count\": 1, \"at\": \"\xe1\"}]", "not valid JSON"},
+             {R"([{"count": "1"}])", "[0].count must be"},
+             {R"([{"count": null}])", "[0].count is missing"},
+             {std::string(100'000, '['), "nested too deeply"},
          }) {
         WriteAsset("Rows.json", content);
         std::vector<Row> rows;
         EXPECT_FALSE(Resources::Load("Rows", rows));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::string("Rows.json: ") + problem)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Rows.json: " + problem)));
     }
 }
 

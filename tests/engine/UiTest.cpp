@@ -4,8 +4,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "support/Fingers.h"
@@ -224,9 +226,49 @@ TEST_F(UiTest, ACanvasInTheWorldFacesATiltedCamera) {
     EXPECT_EQ(HitTest(center), nullptr);
 }
 
-TEST_F(UiTest, AMissingPictureIsNamed) {
-    EXPECT_FALSE(Sprite::Load("Icons/nothing"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Icons/nothing.svg")));
+TEST_F(UiTest, AMissingOrDamagedPictureIsNamedAndLeftEmpty) {
+    const std::string sound = R"(<svg width="2" height="2"><rect width="2" height="2" fill="#f00"/></svg>)";
+    std::string flipped = sound;
+    flipped[sound.find("height")] ^= 1;
+    const struct {
+        const char* name;
+        std::optional<std::string> content;
+        const char* error;
+    } cases[]{
+        {"missing", std::nullopt, "missing.svg is missing"},
+        {"half", sound.substr(0, sound.size() / 2), "half.svg is cut short"},
+        {"head", sound.substr(0, sound.find('>') + 1), "head.svg is cut short"},
+        {"flipped", flipped, "flipped.svg has no size"},
+        {"json", R"({"width": 2, "height": 2})", "json.svg is cut short"},
+        {"empty", "", "empty.svg is cut short"},
+    };
+    for (const auto& [name, content, error] : cases) {
+        if (content) WriteAsset(std::string("Icons/") + name + ".svg", *content);
+        const Sprite sprite = Sprite::Load(std::string("Icons/") + name);
+        EXPECT_FALSE(sprite) << name;
+        AddImage(canvas, name, At({}, {100, 100}), sprite, kRed);
+        EXPECT_EQ(PixelAt(kMiddle), Pixel::From(kRed)) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+    }
+    WriteAsset("Icons/sound.svg", sound + "\n");
+    EXPECT_TRUE(Sprite::Load("Icons/sound"));
+}
+
+TEST_F(UiTest, AFontThatIsCutShortOrNoFontIsNamedAndAFlippedBitStillSpeaks) {
+    const std::string sound = *Files::Read(Application::ProgramFolder() / "Mplus2-Black.otf");
+    const std::filesystem::path file = folder / "font.otf";
+    for (const std::string& content : {sound.substr(0, sound.size() / 2), sound.substr(0, 2000),
+                                       std::string(R"({"a": 1})"), std::string()}) {
+        Files::WriteAtomically(file, content);
+        EXPECT_THAT([&] { Font{file}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("font.otf")));
+    }
+    for (const std::size_t at : {std::size_t(100), sound.size() / 2, sound.size() - 100}) {
+        std::string flipped = sound;
+        flipped[at] ^= 0x10;
+        Files::WriteAtomically(file, flipped);
+        Font font(file);
+        EXPECT_GT(font.Metrics(U'A').advance, 0) << at;
+    }
 }
 
 } // namespace

@@ -27,12 +27,17 @@ TEST(CheckTest, NamesEachKindOfFault) {
     const TestCar atMouth{1, 4, 0, 0, "South", 1, 1};
     Json easyButHard = LevelOf({{}});
     easyButHard["isHardLevel"] = true;
+    const std::vector<TestCar> tooMany(kMaxCars + 1, TestCar{});
     const struct {
         const char* fault;
         Json record;
         int level = 20;
     } cases[]{
         {"3 passengers for 4 seats", LevelOf({{}}, {1, 1, 1})},
+        {"more than 64 cars", LevelOf(tooMany)},
+        {"tunnel 1 has a broken line: 2 cars in place 1", LevelOf({atMouth, {1, 4, 3, 0, "South", 1, 1}})},
+        {"tunnel 1 has a broken line: place 3 where 2 is due",
+         LevelOf({atMouth, {1, 4, 0, 0, "South", 1, 3}})},
         {"cars 0 and 1 overlap", LevelOf({{1, 4, 0, 0}, {1, 4, 0.9f, 0}})},
         {"car 0 sticks out", LevelOf({{1, 4, 6, 0}})},
         {"car 0 sticks out", LevelOf({{1, 4, 4.5f, 0}}), 6},
@@ -66,6 +71,21 @@ TEST(PlayersTest, TheSolverDigsWithThreeSlotsWhereTheCarelessPlayerMostlyLoses) 
     EXPECT_FALSE(CarelessAlwaysWins(Buried(1)));
     // It has three taps to find the one decoy of five that matters.
     EXPECT_NEAR(CarelessWinRate(Buried(1)), 0.6f, 0.05f);
+}
+
+TEST(RulesTest, ATunnelReleasesItsNextCarOnlyWhenTheFirstLeavesAndThatOneMayBlock) {
+    // Car 0 hides car 1, which will stand in the way of car 2.
+    const Puzzle puzzle{.cars = {{1, 4, 0, 1}, {2, 4}, {3, 4, Only(1)}},
+                        .queue = {1, 1, 1, 1, 3, 3, 3, 3, 2, 2, 2, 2}};
+    Position position(puzzle);
+    EXPECT_EQ(position.FreeCars(), Only(0) | Only(2));
+    position.Tap(0);
+    EXPECT_EQ(position.Boarded(), 4);
+    EXPECT_EQ(position.FreeCars(), Only(1));
+    position.Tap(1);
+    EXPECT_EQ(position.ParkedCount(), 1) << "only the head of the queue boards";
+    position.Tap(2);
+    EXPECT_TRUE(position.IsWon());
 }
 
 TEST(PlayersTest, TheSolverSeesNeitherIntoTunnelsNorPastTheTwentiethPassenger) {

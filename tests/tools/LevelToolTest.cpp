@@ -142,6 +142,20 @@ TEST_F(LevelToolTest, BadInputIsNamedAndLeavesTheAssetAsItWas) {
         EXPECT_THAT(said, HasSubstr(error));
         EXPECT_EQ(Asset(), before) << arguments;
     }
+
+    // The table itself cut short, or with a bit flipped out of its syntax.
+    WriteLevels(*this, {Unfinished()});
+    const std::string sound = Asset();
+    std::string flipped = sound;
+    flipped[sound.find(':')] ^= 1;
+    for (const std::string& damaged : {sound.substr(0, sound.size() / 2), flipped}) {
+        Files::WriteAtomically(options.assetFolder / "GameData/LevelData.json", damaged);
+        for (const char* arguments : {"check", "RemoveLevel 1"}) {
+            EXPECT_EQ(Run(arguments), 1) << arguments;
+            EXPECT_THAT(said, HasSubstr("LevelData.json: not valid JSON"));
+            EXPECT_EQ(Asset(), damaged) << arguments;
+        }
+    }
 }
 
 } // namespace

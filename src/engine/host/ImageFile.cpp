@@ -35,7 +35,13 @@ Bitmap DrawSvg(std::string_view svg, int width, int height) {
 Bitmap LoadSvg(const std::filesystem::path& file, int width, int height) {
     const std::optional<std::string> svg = Files::Read(file);
     if (!svg) throw std::runtime_error("Missing asset: " + file.string());
+    if (!IsWholeSvg(*svg)) throw std::runtime_error("The picture " + file.string() + " is cut short");
     return Draw(*svg, width, height, file.string());
+}
+
+bool IsWholeSvg(std::string_view svg) {
+    const std::size_t end = svg.find_last_not_of(" \t\r\n");
+    return end != std::string_view::npos && svg.substr(0, end + 1).ends_with("</svg>");
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {

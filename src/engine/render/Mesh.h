@@ -25,7 +25,6 @@ public:
 
     const Bounds& LocalBounds() const { return bounds; }
     int PartCount() const { return int(partStarts.size()) - 1; }
-    int TriangleCount() const { return int(indices.size() / 3); }
 
     /// Binds the vertices to the shader's inputs 0 to 3, in the order of `Vertex`. For the renderer.
     void Bind() const;

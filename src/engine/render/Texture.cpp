@@ -13,17 +13,11 @@ std::optional<Color> Texture::SolidColor() const {
     return bitmap.pixels.front().ToColor();
 }
 
-Bitmap& Texture::EditPixels() {
-    changed = true;
-    return bitmap;
-}
-
 void Texture::Bind() const {
-    const bool upToDate = handle.Exists() && !changed;
+    const bool upToDate = handle.Exists();
     glBindTexture(GL_TEXTURE_2D, handle.Name());
     if (upToDate) return;
 
-    changed = false;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// A picture to draw with, filtered linearly and clamped at its edges. It goes to the graphics
-/// card when it is first bound, and again after a change. The coordinate v = 0 is its top row.
+/// card when it is first bound. The coordinate v = 0 is its top row.
 class Texture {
 public:
     explicit Texture(Bitmap bitmap) : bitmap(std::move(bitmap)) {}
@@ -21,8 +21,6 @@ public:
     int Width() const { return bitmap.width; }
     int Height() const { return bitmap.height; }
     const Bitmap& Pixels() const { return bitmap; }
-    /// The pixels, to be changed or replaced before the next draw.
-    Bitmap& EditPixels();
 
     /// Binds to the active texture unit.
     void Bind() const;
@@ -30,7 +28,6 @@ public:
 private:
     Bitmap bitmap;
     mutable Gl::Handle handle{Gl::Kind::Texture};
-    mutable bool changed = true;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

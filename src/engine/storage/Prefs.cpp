@@ -57,10 +57,6 @@ public:
         });
     }
 
-    void Clear() {
-        Change([&] { values.clear(); });
-    }
-
     void Write() {
         std::scoped_lock oneWriter(writeMutex);
         std::unique_lock lock(mutex);
@@ -147,10 +143,6 @@ bool HasKey(std::string_view key) {
 
 void DeleteKey(std::string_view key) {
     PerRun<Store>().Set(key, nullptr);
-}
-
-void DeleteAll() {
-    PerRun<Store>().Clear();
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

@@ -10,7 +10,6 @@ namespace Engine::Prefs {
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);

@@ -34,8 +34,9 @@ struct Font::Face {
     FT_Stroker stroker = nullptr;
 };
 
-Font::Font() : face(std::make_unique<Face>()) {
-    const std::filesystem::path file = Application::ProgramFolder() / kFontFile;
+Font::Font() : Font(Application::ProgramFolder() / kFontFile) {}
+
+Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, file.c_str(), 0, &face->face) ||
         FT_Stroker_New(face->library, &face->stroker))
         throw std::runtime_error("The font " + file.string() + " cannot be read");

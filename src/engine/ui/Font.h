@@ -2,6 +2,7 @@
 
 #include "engine/ui/Atlas.h"
 
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
@@ -17,8 +18,10 @@ public:
         Box ink;
     };
 
-    /// Throws, naming the file, when the font cannot be read.
+    /// The one beside the program.
     Font();
+    /// Throws, naming the file, when the font cannot be read.
+    explicit Font(const std::filesystem::path& file);
     ~Font();
 
     /// A character that the font lacks gets the glyph of the replacement character.

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/host/Application.h"
+#include "engine/host/ImageFile.h"
 #include "engine/storage/Files.h"
 
 #include <fmt/format.h>
@@ -38,10 +39,17 @@ float RootNumber(std::string_view svg, const std::string& name) {
 
 Sprite Sprite::Load(const std::string& path) {
     const auto [entry, isNew] = PerRun<LoadedSprites>().byPath.try_emplace(path);
-    if (isNew) {
-        const std::filesystem::path file = Application::AssetFolder() / (path + ".svg");
-        Log::Guard([&, &sprite = entry->second] { sprite = FromSvg(Files::Read(file).value_or("")); });
-        if (!entry->second) Log::Error("The picture " + file.string() + " is missing or has no size");
+    if (!isNew) return entry->second;
+
+    const std::filesystem::path file = Application::AssetFolder() / (path + ".svg");
+    const std::optional<std::string> svg = Files::Read(file);
+    if (!svg) {
+        Log::Error("The picture " + file.string() + " is missing");
+    } else if (!ImageFile::IsWholeSvg(*svg)) {
+        Log::Error("The picture " + file.string() + " is cut short");
+    } else {
+        entry->second = FromSvg(*svg);
+        if (!entry->second) Log::Error("The picture " + file.string() + " has no size");
     }
     return entry->second;
 }

@@ -13,7 +13,8 @@ class Sprite {
 public:
     Sprite() = default;
 
-    /// The asset "<path>.svg". A missing one logs an error that names it, and is empty.
+    /// The asset "<path>.svg". One that is missing, cut short or without a size logs an error that
+    /// names it, and is empty.
     static Sprite Load(const std::string& path);
 
     /// The picture of an SVG document whose root has a `width` and a `height`. With a `border`

@@ -20,7 +20,6 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(std::string text);
-    bool IsEditing() const { return editing; }
 
 private:
     void OnEnable() override { Refresh(); }

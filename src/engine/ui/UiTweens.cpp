@@ -20,10 +20,6 @@ Tween Fade(Ui::CanvasGroup& group, float alpha, float duration) {
     return Field(group, group.alpha, alpha, duration);
 }
 
-Tween Tint(Ui::Graphic& graphic, Color color, float duration) {
-    return Field(graphic, graphic.color, color, duration);
-}
-
 Tween FillAmount(Ui::Image& image, float amount, float duration) {
     return Field(image, image.fillAmount, amount, duration);
 }

@@ -9,7 +9,6 @@ namespace Engine::Tweens {
 /// The target of these is the component.
 Tween Fade(Ui::Graphic& graphic, float alpha, float duration);
 Tween Fade(Ui::CanvasGroup& group, float alpha, float duration);
-Tween Tint(Ui::Graphic& graphic, Color color, float duration);
 Tween FillAmount(Ui::Image& image, float amount, float duration);
 
 /// The target of these is the rectangle's node, as for every other movement.
