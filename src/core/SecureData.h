@@ -2,27 +2,9 @@
 
 #include "core/DateTime.h"
 #include "core/Encryption.h"
-
-#include <span>
+#include "core/EnumNames.h"
 
 namespace Zor::Core::Data {
-
-/// The names under which the values of an enumeration are stored.
-struct EnumNames {
-    struct Entry {
-        std::int64_t value;
-        std::string_view name;
-    };
-
-    std::span<const Entry> entries;
-    /// Whether the values are bits that combine.
-    bool flags = false;
-
-    /// The name; for combined flags the names joined by ", "; otherwise the number.
-    std::string Format(std::int64_t value) const;
-    /// The reverse. Throws `DataError` for an unknown name.
-    std::int64_t Parse(std::string_view text) const;
-};
 
 /// Typed values in the stored preferences, with both key and value enciphered. Main thread only.
 ///

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/EnumNames.h"
 #include "core/EventDispatcher.h"
-#include "core/SecureData.h"
 
 #include <fmt/format.h>
 
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    /// An enumeration is named through the `NamesOf` declared beside it, as for `SecureData`.
+    /// An enumeration is named through the `NamesOf` declared beside it, as for the stored preferences.
     template <class T>
     static std::string TextOf(const T& obj) {
         if constexpr (requires { Core::Data::EnumNames(NamesOf(obj)); })
