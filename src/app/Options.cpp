@@ -2,6 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/host/FolderLock.h"
+#include "engine/ui/Font.h"
 
 #include <CLI/CLI.hpp>
 
@@ -75,6 +76,9 @@ int Main(Program program, int argc, char** argv, const std::function<void(const 
         line.parse(argc, argv);
         if (!fs::is_directory(options.runtime.assetFolder))
             throw std::runtime_error("Missing asset folder: " + options.runtime.assetFolder.string());
+        // Nothing can be shown without the typeface, so one that cannot be read stops the program here
+        // rather than failing every label of every frame.
+        const Ui::Font typeface;
         const FolderLock lock(options.runtime.dataFolder);
         run(options);
         return EXIT_SUCCESS;

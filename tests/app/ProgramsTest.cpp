@@ -80,6 +80,24 @@ TEST_F(ProgramsTest, WhatKeepsAProgramFromStartingIsSaidPlainly) {
     }
 }
 
+TEST_F(ProgramsTest, ADamagedTypefaceBesideTheProgramIsNamed) {
+    // A copy of the driver, beside a typeface cut short.
+    const std::filesystem::path copy = folder / "copy";
+    std::filesystem::create_directory(copy);
+    std::filesystem::copy_file(Application::ProgramFolder() / "parkora-drive", copy / "parkora-drive");
+    std::filesystem::create_directory_symlink(Application::ProgramFolder() / "assets", copy / "assets");
+    const auto typeface = Files::Read(Application::ProgramFolder() / "Mplus2-Black.otf");
+    ASSERT_TRUE(typeface);
+    Files::WriteAtomically(copy / "Mplus2-Black.otf", std::string_view(*typeface).substr(0, 1000));
+
+    Process driver(fmt::format("exec '{}' --data-dir '{}' </dev/null", (copy / "parkora-drive").string(),
+                               (folder / "data").string()),
+                   folder / "driver");
+    EXPECT_EQ(driver.Wait(), 1);
+    EXPECT_THAT(driver.Errors(), HasSubstr("Mplus2-Black.otf cannot be read"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "prefs.json"));
+}
+
 TEST_F(ProgramsTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeaves) {
     const FolderLock first(folder / "data");
     Process second(Command("parkora", ""), folder / "second");
