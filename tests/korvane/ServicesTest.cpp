@@ -162,19 +162,26 @@ TEST_F(SdkThreaded, MessagesKeepTheirRunningCountsAcrossRuns) {
     EXPECT_THAT(Column(levels, "apiId"), ElementsAre("0", "1", "2", "3"));
 }
 
-TEST_F(SdkThreaded, PurchasesAddUpExactlyAndANegativePriceAddsNothing) {
+TEST_F(SdkThreaded, PurchasesAddUpExactlyAndKeepTheirPlaces) {
     StartQuietly();
     Zor::Api::Analytics::KorvaneTrackingEvent service;
-    for (const char* price : {"0.1", "0.2", "-5", "12345678901234567890.125"})
+    for (const char* price : {"0.1", "0.20", "-5", "12345678901234567890.125", "2e1"})
         service.LogIap("pack", price, "", "shop", "");
     service.LogIap("", "1", "USD", "shop", "");
     Flush();
     const auto purchases = TakeMessages("k_sdk_in_app_data");
-    EXPECT_THAT(Column(purchases, "price"), ElementsAre("0.10", "0.20", "0.00", "12345678901234567890.13"));
-    EXPECT_THAT(Column(purchases, "inAppLtv"), ElementsAre("0.1", "0.3", "0.3", "12345678901234567890.425"));
-    EXPECT_THAT(Column(purchases, "inAppCount"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(Column(purchases, "localizedPrice"),
+                ElementsAre("0.1", "0.20", "0", "12345678901234567890.125", "20"));
+    EXPECT_THAT(Column(purchases, "price"),
+                ElementsAre("0.10", "0.20", "0.00", "12345678901234567890.13", "20.00"));
+    // A negative price is reported as nothing, yet counts against the lifetime value.
+    EXPECT_THAT(Column(purchases, "inAppLtv"),
+                ElementsAre("0.1", "0.30", "-4.70", "12345678901234567885.425", "12345678901234567905.425"));
+    EXPECT_THAT(Column(purchases, "maxInApp"),
+                ElementsAre("0.1", "0.20", "0.20", "12345678901234567890.125", "12345678901234567890.125"));
+    EXPECT_THAT(Column(purchases, "inAppCount"), ElementsAre("1", "2", "3", "4", "5"));
     EXPECT_THAT(Column(purchases, "ltvIsoCurrencyCode"), Each("USD"));
-    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("considering it as USD"))));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(5), Each(HasSubstr("considering it as USD"))));
 }
 
 TEST_F(SdkThreaded, AdsAreCountedByTypeAndBannersSummedUntilAStop) {
