@@ -8,6 +8,7 @@
 #include "korvane/base/KorvaneLog.h"
 #include "korvane/concurrent/KQueue.h"
 #include "korvane/store/KDataPool.h"
+#include "korvane/store/TextCase.h"
 #include "support/StandIns.h"
 
 #include <future>
@@ -137,6 +138,24 @@ TEST_F(StoreThreaded, TheDeviceIdFallsBackAndIsThenKept) {
     RestartSdk();
     EXPECT_EQ(KDeviceInfo::DeviceId(), id);
     EXPECT_EQ(PlayerParams::AccountID(), id);
+}
+
+TEST(TextCase, LettersBeyondAsciiAreLowered) {
+    EXPECT_EQ(TextCase::Lower("Pixel 7 PRO"), "pixel 7 pro");
+    EXPECT_EQ(TextCase::Lower("ÄÖÜ Ωmega ЖУК"), "äöü ωmega жук");
+    EXPECT_EQ(TextCase::Lower("A\xff\xc3"
+                              "B"),
+              "a\xff\xc3"
+              "b")
+        << "bytes that are not UTF-8 stay";
+    EXPECT_EQ(TextCase::Utf16Length("ÅÄÖ"), 3u);
+    EXPECT_EQ(TextCase::Utf16Length("a😀"), 3u);
+}
+
+TEST_F(StoreThreaded, AnIdOfThreeCharactersIsTooShortWhateverItsBytes) {
+    Testing::WriteServices(R"({"device":{"androidId":"ÅÄÖ","advertisingId":"abcd"}})");
+    KDeviceInfoRepo::Init();
+    EXPECT_EQ(KDeviceInfo::DeviceId(), "abcd");
 }
 
 using ActionsThreaded = Testing::SdkFixture;
@@ -289,6 +308,39 @@ TEST_F(Sequences, TheEnginesWaitsAreHonoured) {
     RunFor(0.3);
     EXPECT_TRUE(sequence->Done());
     EXPECT_EQ(sequence->Value(), 7);
+}
+
+Routine YieldOnce(std::any value) {
+    co_yield value;
+}
+
+template <class T>
+std::optional<T> ValueAfterOneStep(std::any yielded) {
+    SeqWrap<T> sequence(YieldOnce(std::move(yielded)));
+    sequence.MoveNext();
+    return sequence.Value();
+}
+
+TEST_F(Sequences, ATypedValueOfAnotherTypeIsConverted) {
+    using namespace std::string_literals;
+    EXPECT_EQ(ValueAfterOneStep<std::string>(42), "42");
+    EXPECT_EQ(ValueAfterOneStep<std::string>(2.5), "2.5");
+    EXPECT_EQ(ValueAfterOneStep<std::string>(true), "True");
+    EXPECT_EQ(ValueAfterOneStep<int>(" -17 "s), -17);
+    EXPECT_EQ(ValueAfterOneStep<int>(2.5), 2) << "halves round to even";
+    EXPECT_EQ(ValueAfterOneStep<int>(3.5), 4);
+    EXPECT_EQ(ValueAfterOneStep<std::int64_t>(7u), 7);
+    EXPECT_EQ(ValueAfterOneStep<double>("1.25"s), 1.25);
+    EXPECT_EQ(ValueAfterOneStep<bool>("TRUE"s), true);
+    EXPECT_EQ(ValueAfterOneStep<bool>(0), false);
+
+    EXPECT_THROW(ValueAfterOneStep<int>("2b"s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<int>(""s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<bool>("yes"s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<int>(3e10), std::out_of_range);
+    EXPECT_THROW(ValueAfterOneStep<unsigned>(-1), std::out_of_range);
+    EXPECT_THROW(ValueAfterOneStep<int>("99999999999"s), std::out_of_range);
+    EXPECT_THROW(ValueAfterOneStep<int>(std::vector<int>{1}), std::bad_any_cast);
 }
 
 } // namespace
