@@ -7,6 +7,7 @@
 #include "korvane/base/KGenerics.h"
 #include "korvane/base/KorvaneLog.h"
 #include "korvane/concurrent/KQueue.h"
+#include "korvane/store/JsonUtil.h"
 #include "korvane/store/KDataPool.h"
 #include "korvane/store/TextCase.h"
 #include "support/StandIns.h"
@@ -127,6 +128,57 @@ TEST_F(StoreThreaded, AnUnreadableFileIsKeptAsideAndAnUnreadableValueCountsAsAbs
     EXPECT_THAT(store.ComputeIfPresent<int>("a", [](int value) { return value + 1; }), Pair(true, 5));
     EXPECT_EQ(store.GetOrDefault("a", 0), 6);
     EXPECT_FALSE(store.HasKey("d") || store.HasKey("e"));
+}
+
+TEST_F(StoreThreaded, ADamagedFileIsLoggedAndKeptAsideAndAWrongValueCostsNoOthers) {
+    const std::map<std::string, std::string> good = {{"count", "3"}, {"list", "[1,2]"}, {"name", R"("x")"}};
+    for (const auto& [key, json] : good)
+        KDataPool::Instance().Save(key, JsonUtil::Parse(json));
+    KDataPool::Instance().SaveData();
+    const std::string whole = *Engine::Files::Read(StoreFile());
+    const auto intact = [&] {
+        return std::ranges::count_if(good, [](const auto& entry) {
+            return KDataPool::Instance().HasKey(entry.first) &&
+                   JsonUtil::Write(KDataPool::Instance().GetOrDefault(entry.first, Json())) == entry.second;
+        });
+    };
+    const auto load = [&](const std::string& content) {
+        Quit();
+        Engine::Files::WriteAtomically(StoreFile(), content);
+        Restart();
+        return intact();
+    };
+
+    for (std::size_t at = 0; at < whole.size(); at += 3) {
+        std::string flipped = whole;
+        flipped[at] = char(flipped[at] ^ 1 << at % 8);
+        for (const std::string& content : {flipped, whole.substr(0, at)}) {
+            SCOPED_TRACE(content);
+            const auto kept = load(content);
+            const std::vector<std::string> errors = TakeErrors();
+            const bool cut = content.size() < whole.size();
+            if (cut || kept < 2) {
+                ASSERT_THAT(errors, ElementsAre(HasSubstr("the store starts empty, and it is kept as ")));
+                EXPECT_EQ(kept, 0);
+                const std::string aside = errors[0].substr(errors[0].find(" kept as ") + 9);
+                EXPECT_EQ(Engine::Files::Read(aside), content);
+            } else {
+                EXPECT_THAT(errors, IsEmpty());
+            }
+        }
+    }
+
+    const std::tuple<std::string, long, const char*> wronglyTyped[] = {
+        {"[]", 0, "holds no object"},
+        {R"("text")", 0, "holds no object"},
+        {"null", 0, "holds no object"},
+        {R"({"count":3,"list":"[1,2]","name":"\"x\""})", 2, "the value of count is not a text"},
+        {R"({"count":"3","list":[1,2],"name":{"x":"y"}})", 1, "the value of list is not a text"}};
+    for (const auto& [content, kept, error] : wronglyTyped) {
+        SCOPED_TRACE(content);
+        EXPECT_EQ(load(content), kept);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+    }
 }
 
 TEST_F(StoreThreaded, TheDeviceIdFallsBackAndIsThenKept) {

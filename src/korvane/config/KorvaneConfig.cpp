@@ -4,6 +4,7 @@
 #include "korvane/actions/MainThreadAction.h"
 #include "korvane/concurrent/KConcurrentDict.h"
 #include "korvane/config/KConfigRepo.h"
+#include "korvane/net/Requests.h"
 
 namespace Korvane {
 namespace {
@@ -49,6 +50,8 @@ void KorvaneConfig::KConfigInit::UpdateFromWeb() {
         state.cache.Clear();
     });
     state.updateFromNet = failure ? ExecState::Failed : ExecState::Succeed;
+    LogIfUnreadable("[KorvaneConfig] The last good configuration stays, as the answer cannot be read: ",
+                    failure);
     if (!failure) std::make_shared<MainThreadAction>([] { OnUpdateFromNet().Raise(); })->Schedule();
 }
 
