@@ -276,7 +276,7 @@ TEST_F(SdkThreaded, AFunnelKeepsItsFirstDayAndComplainsOfWrongSteps) {
     const Text firstDay = KFunnelLog("intro", "start", 0).funnelDay;
     Engine::Time::ShiftWall(72h);
     EXPECT_EQ(KFunnelLog("intro", "skip", 2).funnelDay, firstDay);
-    KFunnelLog("intro", "again", 0);
+    const KFunnelLog again("intro", "again", 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not created in order"), HasSubstr("already joined")));
 }
 

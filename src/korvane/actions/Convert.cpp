@@ -52,9 +52,9 @@ template <class Whole>
 Whole WholeOf(double number) {
     const double rounded = std::nearbyint(number);
     // Both bounds are powers of two, so the doubles hold them exactly.
-    constexpr double kLowest = double(std::numeric_limits<Whole>::min());
-    constexpr double kPastHighest = 2.0 * double(std::numeric_limits<Whole>::max() / 2 + 1);
-    if (!(rounded >= kLowest && rounded < kPastHighest)) OutOfRange();
+    const double lowest = double(std::numeric_limits<Whole>::min());
+    const double pastHighest = std::ldexp(1.0, std::numeric_limits<Whole>::digits);
+    if (!(rounded >= lowest && rounded < pastHighest)) OutOfRange();
     return Whole(rounded);
 }
 
