@@ -388,6 +388,7 @@ TEST_F(Sequences, ATypedValueOfAnotherTypeIsConverted) {
 
     EXPECT_THROW(ValueAfterOneStep<int>("2b"s), std::invalid_argument);
     EXPECT_THROW(ValueAfterOneStep<int>(""s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<int>("+-5"s), std::invalid_argument);
     EXPECT_THROW(ValueAfterOneStep<bool>("yes"s), std::invalid_argument);
     EXPECT_THROW(ValueAfterOneStep<int>(3e10), std::out_of_range);
     EXPECT_THROW(ValueAfterOneStep<unsigned>(-1), std::out_of_range);

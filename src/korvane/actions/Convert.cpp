@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,7 +34,7 @@ std::string_view Trimmed(std::string_view text) {
 template <class Number>
 Number Parse(std::string_view text, const char* kind) {
     std::string_view digits = Trimmed(text);
-    if (digits.starts_with('+')) digits.remove_prefix(1);
+    if (digits.starts_with('+') && !digits.substr(1).starts_with('-')) digits.remove_prefix(1);
     Number number{};
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
@@ -135,7 +136,7 @@ std::uint64_t ToUInt64(const Scalar& value) {
     return ToWhole<std::uint64_t>(value);
 }
 
-double ToDouble(const Scalar& value) {
+double ToReal(const Scalar& value) {
     return std::visit(
         [](const auto& item) -> double {
             using Item = std::decay_t<decltype(item)>;

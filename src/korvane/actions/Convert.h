@@ -23,7 +23,7 @@ Scalar ScalarOf(const std::any& value);
 bool ToBool(const Scalar& value);
 std::int64_t ToInt64(const Scalar& value);
 std::uint64_t ToUInt64(const Scalar& value);
-double ToDouble(const Scalar& value);
+double ToReal(const Scalar& value);
 std::string ToText(const Scalar& value);
 
 template <class T>
@@ -44,7 +44,7 @@ T To(const std::any& value) {
         } else if constexpr (std::is_same_v<T, std::string>) {
             return ToText(scalar);
         } else if constexpr (std::is_floating_point_v<T>) {
-            return T(ToDouble(scalar));
+            return T(ToReal(scalar));
         } else {
             const auto whole = [&] {
                 if constexpr (std::is_signed_v<T>)
