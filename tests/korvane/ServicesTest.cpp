@@ -180,7 +180,9 @@ TEST_F(SdkThreaded, ASingleAnswerWithABitFlippedOrCutShortIsLoggedAsARefusal) {
         Settle(1);
         Do("focus on");
         std::string printable = body;
-        std::erase_if(printable, [](char letter) { return static_cast<unsigned char>(letter) < ' '; });
+        std::erase_if(printable, [](char letter) {
+            return static_cast<unsigned char>(letter) < ' ' || letter == '\x7f';
+        });
         EXPECT_THAT(TakeErrors(),
                     OneErrorIf(printable != sentence, "k_sdk_session_data has been sent failed"));
     }
