@@ -343,6 +343,21 @@ TEST_F(SdkThreaded, WhatIsQueuedSurvivesAQuitEvenWhileStopped) {
                 ElementsAre("before", "while stopped", "next run"));
 }
 
+TEST_F(SdkThreaded, ASavedMessageThatCannotBeReadCostsNoOthers) {
+    const Json good = {{"data", R"({"pName$":"saved"})"},
+                       {"clientSendTime", 1},
+                       {"event", kProperty},
+                       {"packageName", "com.tovrin.parkora"},
+                       {"platform", "android"}};
+    const Json saved = Json::array({good, {{"data", 5}}, 7});
+    Engine::Files::WriteAtomically(StoreFile(), Json({{"Request_Queue", saved.dump()}}).dump());
+    StartSdk();
+    Flush();
+    EXPECT_THAT(Column(TakeMessages(kProperty), "pName$"), ElementsAre("saved"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[LogSendService] 2 saved messages cannot be read and are dropped"));
+}
+
 TEST_F(SdkThreaded, AServerThatNeverAnswersHoldsUpNeitherFramesNorTheQuit) {
     for (const char* path : {Publisher::kConfig, Publisher::kBatch, Publisher::kSingle})
         publisher.Set(path, {"", 200, Hangs});

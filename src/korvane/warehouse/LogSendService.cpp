@@ -175,13 +175,19 @@ void LogSendService::SaveRequest() {
 }
 
 void LogSendService::LoadRequests() {
-    using Saved = std::optional<Wrappers>;
-    KDataPool::Instance().ComputeIfPresent<Saved>(CachedRequestList, [this](const Saved& saved) {
+    // Read one by one, so that a saved message that cannot be read costs no others.
+    KDataPool::Instance().ComputeIfPresent<Json>(CachedRequestList, [this](const Json& saved) {
         std::vector<std::shared_ptr<const DataWrapper>> restored;
-        for (const DataWrapper& wrapper : saved.value_or(Wrappers()))
-            restored.push_back(std::make_shared<DataWrapper>(wrapper));
+        std::size_t dropped = saved.is_array() || saved.is_null() ? 0 : 1;
+        for (const Json& item : saved.is_array() ? saved : Json::array())
+            dropped += bool(Attempt([&] {
+                restored.push_back(std::make_shared<DataWrapper>(JsonUtil::Decode<DataWrapper>(item)));
+            }));
+        if (dropped > 0)
+            Engine::Log::Error("[LogSendService] " + std::to_string(dropped) +
+                               " saved messages cannot be read and are dropped");
         waitingQueue.EnqueueAll(restored);
-        return Saved();
+        return Json();
     });
 }
 
