@@ -56,6 +56,29 @@ std::vector<Publisher::Answer> BadAnswers() {
             {R"({"errors":[3],"abTestingFields":[3]})"}};
 }
 
+/// An answer that came whole but cannot be read, as opposed to a failed status or a cut connection.
+bool IsUnreadable(const Publisher::Answer& answer) {
+    return answer.status == 200 && answer.manner == Publisher::Manner::Answers;
+}
+
+/// One error line that holds `part` when `expected`, else none.
+Matcher<std::vector<std::string>> OneErrorIf(bool expected, const std::string& part) {
+    if (expected) return ElementsAre(HasSubstr(part));
+    return IsEmpty();
+}
+
+/// `whole` cut short, and with one bit flipped, at every fifth byte.
+std::vector<std::string> Damaged(const std::string& whole) {
+    std::vector<std::string> variants;
+    for (std::size_t at = 0; at < whole.size(); at += 5) {
+        std::string flipped = whole;
+        flipped[at] = char(flipped[at] ^ 1 << at % 8);
+        variants.push_back(flipped);
+        variants.push_back(whole.substr(0, at));
+    }
+    return variants;
+}
+
 class SdkThreaded : public Testing::SdkFixture {
 protected:
     void Configure(const std::string& configs) {
@@ -106,16 +129,62 @@ TEST_F(SdkThreaded, RandomPlayKeepsReportingWhileTheWorkersRun) {
     EXPECT_THAT(TakeMessages(""), Not(IsEmpty()));
 }
 
-TEST_F(SdkThreaded, AnAnswerWithABitFlippedOrCutShortDoesNotStopTheStart) {
-    const std::string whole = R"({"runningAbTesting":"t","abTestingFields":["A"],"configs":{"A":1.5,"B":2}})";
-    for (std::size_t at = 0; at < whole.size(); at += 5) {
-        std::string flipped = whole;
-        flipped[at] = char(flipped[at] ^ 1 << at % 8);
-        for (const std::string& body : {flipped, whole.substr(0, at)}) {
-            publisher.Set(Publisher::kConfig, {body});
-            RestartSdk();
-            EXPECT_TRUE(KorvaneMain::InitComplete()) << body;
+TEST_F(SdkThreaded, AConfigurationAnswerWithABitFlippedOrCutShortIsLoggedAndKeepsTheLastGoodOne) {
+    const std::string whole = R"({"runningAbTesting":"t","abTestingFields":["A"],"configs":{"A":1.5,"B":2,)"
+                              R"("k_core_popupUpdate_targetVersion_android":"0.1"}})";
+    publisher.Set(Publisher::kConfig, {whole});
+    StartSdk();
+    std::string lastGood = JsonUtil::Write(KConfigRepo::Configs());
+    for (const std::string& body : Damaged(whole)) {
+        SCOPED_TRACE(body);
+        publisher.Set(Publisher::kConfig, {body});
+        RestartSdk();
+        EXPECT_TRUE(KorvaneMain::InitComplete());
+        const bool failed = KorvaneConfig::UpdateFromNet() == ExecState::Failed;
+        EXPECT_THAT(TakeErrors(), OneErrorIf(failed, "The last good configuration stays"));
+        if (failed) {
+            EXPECT_EQ(JsonUtil::Write(KConfigRepo::Configs()), lastGood);
         }
+        lastGood = JsonUtil::Write(KConfigRepo::Configs());
+        KorvaneConfig::Instance<ForceUpdateConfig>();
+    }
+}
+
+TEST_F(SdkThreaded, ABatchAnswerWithABitFlippedOrCutShortIsLoggedAndKeepsTheBatch) {
+    StartQuietly();
+    const std::string whole = R"({"successCount":1,"failCount":0,"errors":[]})";
+    int index = 0;
+    for (const std::string& body : Damaged(whole)) {
+        SCOPED_TRACE(body);
+        const std::string name = std::to_string(++index);
+        LogProperty(name);
+        publisher.Set(Publisher::kBatch, {body});
+        Flush();
+        const bool kept = !TakeErrors().empty();
+        publisher.Set(Publisher::kBatch, {whole});
+        Flush();
+        EXPECT_EQ(Column(TakeMessages(kProperty), "pName$"), std::vector<std::string>(kept ? 2 : 1, name));
+        if (body.size() < whole.size()) {
+            EXPECT_TRUE(kept) << "a cut answer is never read";
+        }
+    }
+}
+
+TEST_F(SdkThreaded, ASingleAnswerWithABitFlippedOrCutShortIsLoggedAsARefusal) {
+    StartQuietly();
+    const std::string sentence = "Request processed successfully.";
+    for (const std::string& body : Damaged(sentence + "\r\n")) {
+        SCOPED_TRACE(body);
+        publisher.Set(Publisher::kSingle, {body});
+        Do("focus off");
+        Settle(1);
+        Do("focus on");
+        std::string printable = body;
+        std::erase_if(printable, [](char letter) {
+            return static_cast<unsigned char>(letter) < ' ' || letter == '\x7f';
+        });
+        EXPECT_THAT(TakeErrors(),
+                    OneErrorIf(printable != sentence, "k_sdk_session_data has been sent failed"));
     }
 }
 
@@ -162,19 +231,26 @@ TEST_F(SdkThreaded, MessagesKeepTheirRunningCountsAcrossRuns) {
     EXPECT_THAT(Column(levels, "apiId"), ElementsAre("0", "1", "2", "3"));
 }
 
-TEST_F(SdkThreaded, PurchasesAddUpExactlyAndANegativePriceAddsNothing) {
+TEST_F(SdkThreaded, PurchasesAddUpExactlyAndKeepTheirPlaces) {
     StartQuietly();
     Zor::Api::Analytics::KorvaneTrackingEvent service;
-    for (const char* price : {"0.1", "0.2", "-5", "12345678901234567890.125"})
+    for (const char* price : {"0.1", "0.20", "-5", "12345678901234567890.125", "2e1"})
         service.LogIap("pack", price, "", "shop", "");
     service.LogIap("", "1", "USD", "shop", "");
     Flush();
     const auto purchases = TakeMessages("k_sdk_in_app_data");
-    EXPECT_THAT(Column(purchases, "price"), ElementsAre("0.10", "0.20", "0.00", "12345678901234567890.13"));
-    EXPECT_THAT(Column(purchases, "inAppLtv"), ElementsAre("0.1", "0.3", "0.3", "12345678901234567890.425"));
-    EXPECT_THAT(Column(purchases, "inAppCount"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(Column(purchases, "localizedPrice"),
+                ElementsAre("0.1", "0.20", "0", "12345678901234567890.125", "20"));
+    EXPECT_THAT(Column(purchases, "price"),
+                ElementsAre("0.10", "0.20", "0.00", "12345678901234567890.13", "20.00"));
+    // A negative price is reported as nothing, yet counts against the lifetime value.
+    EXPECT_THAT(Column(purchases, "inAppLtv"),
+                ElementsAre("0.1", "0.30", "-4.70", "12345678901234567885.425", "12345678901234567905.425"));
+    EXPECT_THAT(Column(purchases, "maxInApp"),
+                ElementsAre("0.1", "0.20", "0.20", "12345678901234567890.125", "12345678901234567890.125"));
+    EXPECT_THAT(Column(purchases, "inAppCount"), ElementsAre("1", "2", "3", "4", "5"));
     EXPECT_THAT(Column(purchases, "ltvIsoCurrencyCode"), Each("USD"));
-    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("considering it as USD"))));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(5), Each(HasSubstr("considering it as USD"))));
 }
 
 TEST_F(SdkThreaded, AdsAreCountedByTypeAndBannersSummedUntilAStop) {
@@ -202,7 +278,7 @@ TEST_F(SdkThreaded, AFunnelKeepsItsFirstDayAndComplainsOfWrongSteps) {
     const Text firstDay = KFunnelLog("intro", "start", 0).funnelDay;
     Engine::Time::ShiftWall(72h);
     EXPECT_EQ(KFunnelLog("intro", "skip", 2).funnelDay, firstDay);
-    KFunnelLog("intro", "again", 0);
+    const KFunnelLog again("intro", "again", 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not created in order"), HasSubstr("already joined")));
 }
 
@@ -230,9 +306,11 @@ TEST_F(SdkThreaded, AFailedFlushKeepsTheQueueAndRefusedItemsAreLoggedOnce) {
     for (int index = 1; index <= 150; ++index)
         LogProperty(std::to_string(index));
     for (const Publisher::Answer& answer : BadAnswers()) {
+        SCOPED_TRACE(answer.body.substr(0, 40));
         publisher.Set(Publisher::kBatch, answer);
         Flush();
-        EXPECT_EQ(TakeMessages(kProperty).size(), 101u) << answer.body.substr(0, 40);
+        EXPECT_EQ(TakeMessages(kProperty).size(), 101u);
+        EXPECT_THAT(TakeErrors(), OneErrorIf(IsUnreadable(answer), "A batch stays queued"));
     }
     Settle();
     EXPECT_FALSE(publisher.HasRequest(Publisher::kBatch)) << "not before 15 seconds have passed";
@@ -263,6 +341,21 @@ TEST_F(SdkThreaded, WhatIsQueuedSurvivesAQuitEvenWhileStopped) {
     Flush();
     EXPECT_THAT(Column(TakeMessages(kProperty), "pName$"),
                 ElementsAre("before", "while stopped", "next run"));
+}
+
+TEST_F(SdkThreaded, ASavedMessageThatCannotBeReadCostsNoOthers) {
+    const Json good = {{"data", R"({"pName$":"saved"})"},
+                       {"clientSendTime", 1},
+                       {"event", kProperty},
+                       {"packageName", "com.tovrin.parkora"},
+                       {"platform", "android"}};
+    const Json saved = Json::array({good, {{"data", 5}}, 7});
+    Engine::Files::WriteAtomically(StoreFile(), Json({{"Request_Queue", saved.dump()}}).dump());
+    StartSdk();
+    Flush();
+    EXPECT_THAT(Column(TakeMessages(kProperty), "pName$"), ElementsAre("saved"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[LogSendService] 2 saved messages cannot be read and are dropped"));
 }
 
 TEST_F(SdkThreaded, AServerThatNeverAnswersHoldsUpNeitherFramesNorTheQuit) {
@@ -296,17 +389,26 @@ TEST_F(SdkThreaded, TheNextRequestCarriesTheTestAndABadAnswerChangesNothing) {
         EXPECT_TRUE(KorvaneMain::InitComplete());
         EXPECT_EQ(KorvaneConfig::UpdateFromNet(), ExecState::Failed);
         EXPECT_EQ(JsonUtil::Write(KConfigRepo::NonTestConfigs()), R"({"B":2})");
+        EXPECT_THAT(TakeErrors(), OneErrorIf(IsUnreadable(answer), "The last good configuration stays"));
         EXPECT_THAT(publisher.Take(Publisher::kConfig).at(0).body,
                     HasSubstr(R"("abTestingConfigs":{"A":1.50,"C":null},"campaignMeta":{"m":true})"));
     }
 }
 
 TEST_F(SdkThreaded, AValueOfTheWrongTypeLeavesOnlyItsOwnFieldAtTheDefault) {
-    Configure(R"({"kCoreAnalyticShouldNotSendLogToServer":[1],"kCoreAnalyticActionLogEnable":true})");
+    Configure(R"({"kCoreAnalyticShouldNotSendLogToServer":[1],"kCoreAnalyticActionLogEnable":true,
+                  "k_core_popupUpdate_minVersion_android":900,"k_core_popupUpdate_targetVersion_android":"901",
+                  "k_core_popupUpdate_url_store_android":{"url":"https://store.example"}})");
     StartSdk();
     EXPECT_FALSE(AnalyticConfigs::Instance()->kCoreAnalyticShouldNotSendLogToServer);
     EXPECT_TRUE(AnalyticConfigs::Instance()->kCoreAnalyticActionLogEnable);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kCoreAnalyticShouldNotSendLogToServer")));
+    const auto update = KorvaneConfig::Instance<ForceUpdateConfig>();
+    EXPECT_EQ(update->k_core_popupUpdate_minVersion_android, "");
+    EXPECT_EQ(update->k_core_popupUpdate_targetVersion_android, "901");
+    EXPECT_EQ(update->k_core_popupUpdate_url_store_android, "");
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("kCoreAnalyticShouldNotSendLogToServer"),
+                                                   HasSubstr("k_core_popupUpdate_minVersion_android"),
+                                                   HasSubstr("k_core_popupUpdate_url_store_android")));
 }
 
 TEST(ForceUpdate, VersionsCompareByTheirCommonParts) {

@@ -7,7 +7,9 @@
 #include "korvane/base/KGenerics.h"
 #include "korvane/base/KorvaneLog.h"
 #include "korvane/concurrent/KQueue.h"
+#include "korvane/store/JsonUtil.h"
 #include "korvane/store/KDataPool.h"
+#include "korvane/store/TextCase.h"
 #include "support/StandIns.h"
 
 #include <future>
@@ -128,6 +130,57 @@ TEST_F(StoreThreaded, AnUnreadableFileIsKeptAsideAndAnUnreadableValueCountsAsAbs
     EXPECT_FALSE(store.HasKey("d") || store.HasKey("e"));
 }
 
+TEST_F(StoreThreaded, ADamagedFileIsLoggedAndKeptAsideAndAWrongValueCostsNoOthers) {
+    const std::map<std::string, std::string> good = {{"count", "3"}, {"list", "[1,2]"}, {"name", R"("x")"}};
+    for (const auto& [key, json] : good)
+        KDataPool::Instance().Save(key, JsonUtil::Parse(json));
+    KDataPool::Instance().SaveData();
+    const std::string whole = *Engine::Files::Read(StoreFile());
+    const auto intact = [&] {
+        return std::ranges::count_if(good, [](const auto& entry) {
+            return KDataPool::Instance().HasKey(entry.first) &&
+                   JsonUtil::Write(KDataPool::Instance().GetOrDefault(entry.first, Json())) == entry.second;
+        });
+    };
+    const auto load = [&](const std::string& content) {
+        Quit();
+        Engine::Files::WriteAtomically(StoreFile(), content);
+        Restart();
+        return intact();
+    };
+
+    for (std::size_t at = 0; at < whole.size(); at += 3) {
+        std::string flipped = whole;
+        flipped[at] = char(flipped[at] ^ 1 << at % 8);
+        for (const std::string& content : {flipped, whole.substr(0, at)}) {
+            SCOPED_TRACE(content);
+            const auto kept = load(content);
+            const std::vector<std::string> errors = TakeErrors();
+            const bool cut = content.size() < whole.size();
+            if (cut || kept < 2) {
+                ASSERT_THAT(errors, ElementsAre(HasSubstr("the store starts empty, and it is kept as ")));
+                EXPECT_EQ(kept, 0);
+                const std::string aside = errors[0].substr(errors[0].find(" kept as ") + 9);
+                EXPECT_EQ(Engine::Files::Read(aside), content);
+            } else {
+                EXPECT_THAT(errors, IsEmpty());
+            }
+        }
+    }
+
+    const std::tuple<std::string, long, const char*> wronglyTyped[] = {
+        {"[]", 0, "holds no object"},
+        {R"("text")", 0, "holds no object"},
+        {"null", 0, "holds no object"},
+        {R"({"count":3,"list":"[1,2]","name":"\"x\""})", 2, "the value of count is not a text"},
+        {R"({"count":"3","list":[1,2],"name":{"x":"y"}})", 1, "the value of list is not a text"}};
+    for (const auto& [content, kept, error] : wronglyTyped) {
+        SCOPED_TRACE(content);
+        EXPECT_EQ(load(content), kept);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+    }
+}
+
 TEST_F(StoreThreaded, TheDeviceIdFallsBackAndIsThenKept) {
     Testing::WriteServices(R"({"device":{"androidId":"UNKNOWN","advertisingId":"abc"}})");
     KDeviceInfoRepo::Init();
@@ -137,6 +190,24 @@ TEST_F(StoreThreaded, TheDeviceIdFallsBackAndIsThenKept) {
     RestartSdk();
     EXPECT_EQ(KDeviceInfo::DeviceId(), id);
     EXPECT_EQ(PlayerParams::AccountID(), id);
+}
+
+TEST(TextCase, LettersBeyondAsciiAreLowered) {
+    EXPECT_EQ(TextCase::Lower("Pixel 7 PRO"), "pixel 7 pro");
+    EXPECT_EQ(TextCase::Lower("ÄÖÜ Ωmega ЖУК"), "äöü ωmega жук");
+    EXPECT_EQ(TextCase::Lower("A\xff\xc3"
+                              "B"),
+              "a\xff\xc3"
+              "b")
+        << "bytes that are not UTF-8 stay";
+    EXPECT_EQ(TextCase::Utf16Length("ÅÄÖ"), 3u);
+    EXPECT_EQ(TextCase::Utf16Length("a😀"), 3u);
+}
+
+TEST_F(StoreThreaded, AnIdOfThreeCharactersIsTooShortWhateverItsBytes) {
+    Testing::WriteServices(R"({"device":{"androidId":"ÅÄÖ","advertisingId":"abcd"}})");
+    KDeviceInfoRepo::Init();
+    EXPECT_EQ(KDeviceInfo::DeviceId(), "abcd");
 }
 
 using ActionsThreaded = Testing::SdkFixture;
@@ -289,6 +360,40 @@ TEST_F(Sequences, TheEnginesWaitsAreHonoured) {
     RunFor(0.3);
     EXPECT_TRUE(sequence->Done());
     EXPECT_EQ(sequence->Value(), 7);
+}
+
+Routine YieldOnce(std::any value) {
+    co_yield value;
+}
+
+template <class T>
+std::optional<T> ValueAfterOneStep(std::any yielded) {
+    SeqWrap<T> sequence(YieldOnce(std::move(yielded)));
+    sequence.MoveNext();
+    return sequence.Value();
+}
+
+TEST_F(Sequences, ATypedValueOfAnotherTypeIsConverted) {
+    using namespace std::string_literals;
+    EXPECT_EQ(ValueAfterOneStep<std::string>(42), "42");
+    EXPECT_EQ(ValueAfterOneStep<std::string>(2.5), "2.5");
+    EXPECT_EQ(ValueAfterOneStep<std::string>(true), "True");
+    EXPECT_EQ(ValueAfterOneStep<int>(" -17 "s), -17);
+    EXPECT_EQ(ValueAfterOneStep<int>(2.5), 2) << "halves round to even";
+    EXPECT_EQ(ValueAfterOneStep<int>(3.5), 4);
+    EXPECT_EQ(ValueAfterOneStep<std::int64_t>(7u), 7);
+    EXPECT_EQ(ValueAfterOneStep<double>("1.25"s), 1.25);
+    EXPECT_EQ(ValueAfterOneStep<bool>("TRUE"s), true);
+    EXPECT_EQ(ValueAfterOneStep<bool>(0), false);
+
+    EXPECT_THROW(ValueAfterOneStep<int>("2b"s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<int>(""s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<int>("+-5"s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<bool>("yes"s), std::invalid_argument);
+    EXPECT_THROW(ValueAfterOneStep<int>(3e10), std::out_of_range);
+    EXPECT_THROW(ValueAfterOneStep<unsigned>(-1), std::out_of_range);
+    EXPECT_THROW(ValueAfterOneStep<int>("99999999999"s), std::out_of_range);
+    EXPECT_THROW(ValueAfterOneStep<int>(std::vector<int>{1}), std::bad_any_cast);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ private:
         else if (received <= request.maxBodyBytes)
             body += piece;
         else
-            throw Error("The answer is too long");
+            throw TooLong("The answer is too long");
 
         curl_off_t length = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);

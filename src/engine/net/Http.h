@@ -18,6 +18,11 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// An answer came, but its body is longer than `Request::maxBodyBytes`.
+struct TooLong : Error {
+    using Error::Error;
+};
+
 struct Request {
     std::string method = "GET";
     std::string url;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/Routine.h"
+#include "korvane/actions/Convert.h"
 #include "korvane/base/Basics.h"
 
 #include <memory>
@@ -78,14 +79,15 @@ Engine::Routine Run(SequencePtr sequence);
 template <class T>
 class SequenceOf : public Sequence {
 public:
-    /// Throws the sequence's failure, or `std::bad_any_cast` for a value of another type.
+    /// Throws the sequence's failure. A value of another type is converted as `Convert::To` does,
+    /// and throws as it does when it cannot be.
     std::optional<T> Value() const {
         if (Failed()) std::rethrow_exception(Exception());
         if (!Current().has_value()) return std::nullopt;
         if constexpr (std::is_same_v<T, std::any>)
             return std::optional<T>(std::in_place, Current());
         else
-            return std::any_cast<T>(Current());
+            return Convert::To<T>(Current());
     }
 
     /// Lets go of the routines that are under way.

@@ -121,7 +121,8 @@ ConfigRequest::ConfigRequest() {
 
 ConfigResponse ConfigRequest::Connect() const {
     const std::string url = Services::Local::Settings::Current().publisher.abTestUrl + kPath;
-    return JsonUtil::FromJson<ConfigResponse>(HttpRequest::Post(url, JsonUtil::Write(body)));
+    const std::string answer = HttpRequest::Post(url, JsonUtil::Write(body));
+    return ReadAnswer([&] { return JsonUtil::FromJson<ConfigResponse>(answer); });
 }
 
 } // namespace Korvane

@@ -4,6 +4,7 @@
 #include "korvane/actions/MainThreadAction.h"
 #include "korvane/concurrent/KConcurrentDict.h"
 #include "korvane/config/KConfigRepo.h"
+#include "korvane/net/Requests.h"
 
 namespace Korvane {
 namespace {
@@ -45,10 +46,14 @@ void KorvaneConfig::KConfigInit::UpdateFromWeb() {
         const ConfigRequest request;
         std::scoped_lock lock(state.locker);
         state.updateFromNet = ExecState::Processing;
-        KConfigRepo::Save(request.Connect());
+        ConfigResponse response = request.Connect();
+        state.updateFromNet = ExecState::Succeed;
+        KConfigRepo::Save(std::move(response));
         state.cache.Clear();
     });
-    state.updateFromNet = failure ? ExecState::Failed : ExecState::Succeed;
+    if (failure) state.updateFromNet = ExecState::Failed;
+    LogIfUnreadable("[KorvaneConfig] The last good configuration stays, as the answer cannot be read: ",
+                    failure);
     if (!failure) std::make_shared<MainThreadAction>([] { OnUpdateFromNet().Raise(); })->Schedule();
 }
 

@@ -1,5 +1,6 @@
 #include "korvane/net/Requests.h"
 
+#include "engine/base/Log.h"
 #include "engine/host/Application.h"
 #include "korvane/concurrent/Workers.h"
 #include "services/local/Settings.h"
@@ -32,6 +33,15 @@ const std::string& ProbeAddress() {
 
 } // namespace
 
+void LogIfUnreadable(const std::string& what, const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const UnreadableAnswer& error) {
+        Log::Error(what + error.what());
+    } catch (...) {
+    }
+}
+
 std::string HttpRequest::Post(std::string url, std::string json, std::chrono::milliseconds timeout) {
     HttpRequest request;
     request.RequestType = "POST";
@@ -39,8 +49,15 @@ std::string HttpRequest::Post(std::string url, std::string json, std::chrono::mi
     request.JsonBody = std::move(json);
     request.Timeout = timeout;
     const Text answer = request.InvokeAndGet();
-    if (!answer) std::rethrow_exception(request.Exception());
-    if (answer->empty()) throw KSdkException("The answer is empty");
+    if (!answer) {
+        // Any other failure goes on as it is.
+        try {
+            std::rethrow_exception(request.Exception());
+        } catch (const Http::TooLong& error) {
+            throw UnreadableAnswer(error.what());
+        }
+    }
+    if (answer->empty()) throw UnreadableAnswer("The answer is empty");
     return *answer;
 }
 

@@ -9,11 +9,31 @@
 /// Requests keep their failures instead of throwing them, and the quit cancels them.
 namespace Korvane {
 
+/// An answer came, but it is empty or cannot be read.
+struct UnreadableAnswer : KSdkException {
+    using KSdkException::KSdkException;
+};
+
+/// Gives what `read` gives, and turns what it throws into an `UnreadableAnswer`.
+template <class Read>
+decltype(auto) ReadAnswer(Read&& read) {
+    try {
+        return std::forward<Read>(read)();
+    } catch (const std::exception& error) {
+        throw UnreadableAnswer(error.what());
+    }
+}
+
+/// Writes `what` and the reason to the error log, when `failure` is an `UnreadableAnswer`. Other
+/// failures, such as a lost connection, are left to the caller.
+void LogIfUnreadable(const std::string& what, const std::exception_ptr& failure);
+
 /// Blocks its thread. Its result is the body of a successful answer; any other answer fails with
 /// the status's name followed by the body.
 class HttpRequest : public StartActionOf<Text> {
 public:
-    /// The usual request: posts `json` and gives a body that is not empty, or throws.
+    /// The usual request: posts `json` and gives a body that is not empty, or throws; an
+    /// `UnreadableAnswer` for an empty one.
     static std::string Post(std::string url, std::string json,
                             std::chrono::milliseconds timeout = kDefaultTimeout);
 

@@ -5,6 +5,7 @@
 #include "engine/host/Screen.h"
 #include "korvane/store/KDataPool.h"
 #include "korvane/store/KPlayerInfoRepo.h"
+#include "korvane/store/TextCase.h"
 #include "services/Device.h"
 
 #include <fmt/format.h>
@@ -32,14 +33,10 @@ Services::Device& Phone() {
     return Services::Get<Services::Device>();
 }
 
-std::string Lower(std::string text) {
-    for (char& letter : text)
-        letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
+using TextCase::Lower;
 
 bool IsValid(const std::string& id) {
-    return id.size() >= kShortestId && Lower(id) != "unknown";
+    return TextCase::Utf16Length(id) >= kShortestId && Lower(id) != "unknown";
 }
 
 } // namespace

@@ -67,7 +67,8 @@ void AppendCopies(Wrappers& list, const std::vector<std::shared_ptr<const DataWr
 } // namespace
 
 void LogWrapper::Post(std::string body) const {
-    ValidateResponse(WithoutControls(HttpRequest::Post(URL(), std::move(body), kSendTimeout)));
+    const std::string answer = WithoutControls(HttpRequest::Post(URL(), std::move(body), kSendTimeout));
+    ReadAnswer([&] { ValidateResponse(answer); });
 }
 
 DataWrapper::DataWrapper()
@@ -86,7 +87,13 @@ std::string DataWrapper::URL() const {
 }
 
 void DataWrapper::Send() const {
-    if (!AnalyticConfigs::Instance()->kCoreAnalyticShouldNotSendLogToServer) Post(JsonUtil::ToJson(*this));
+    if (AnalyticConfigs::Instance()->kCoreAnalyticShouldNotSendLogToServer) return;
+    try {
+        Post(JsonUtil::ToJson(*this));
+    } catch (const UnreadableAnswer&) {
+        LogRefusal(event, "");
+        throw;
+    }
 }
 
 void DataWrapper::ValidateResponse(const std::string& response) const {
@@ -150,7 +157,10 @@ void LogSendService::FlushQueue() {
     if (sent.empty()) return;
     Wrappers batch;
     AppendCopies(batch, sent);
-    if (Attempt([&] { BatchWrapper(batch).Send(); })) return;
+    if (const std::exception_ptr failure = Attempt([&] { BatchWrapper(batch).Send(); })) {
+        LogIfUnreadable("[LogSendService] A batch stays queued, as its answer cannot be read: ", failure);
+        return;
+    }
 
     const auto wasSent = [&](const auto& head) { return std::ranges::find(sent, head) != sent.end(); };
     while (waitingQueue.TryDequeueIf(wasSent)) {
@@ -165,13 +175,19 @@ void LogSendService::SaveRequest() {
 }
 
 void LogSendService::LoadRequests() {
-    using Saved = std::optional<Wrappers>;
-    KDataPool::Instance().ComputeIfPresent<Saved>(CachedRequestList, [this](const Saved& saved) {
+    // Read one by one, so that a saved message that cannot be read costs no others.
+    KDataPool::Instance().ComputeIfPresent<Json>(CachedRequestList, [this](const Json& saved) {
         std::vector<std::shared_ptr<const DataWrapper>> restored;
-        for (const DataWrapper& wrapper : saved.value_or(Wrappers()))
-            restored.push_back(std::make_shared<DataWrapper>(wrapper));
+        std::size_t dropped = saved.is_array() || saved.is_null() ? 0 : 1;
+        for (const Json& item : saved.is_array() ? saved : Json::array())
+            dropped += bool(Attempt([&] {
+                restored.push_back(std::make_shared<DataWrapper>(JsonUtil::Decode<DataWrapper>(item)));
+            }));
+        if (dropped > 0)
+            Engine::Log::Error("[LogSendService] " + std::to_string(dropped) +
+                               " saved messages cannot be read and are dropped");
         waitingQueue.EnqueueAll(restored);
-        return Saved();
+        return Json();
     });
 }
 

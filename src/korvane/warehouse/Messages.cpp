@@ -146,7 +146,8 @@ KInAppLog::KInAppLog(Text productId, const Decimal& localizedPrice, std::string 
     price = this->localizedPrice.ToPrice();
     currencyCode = this->isoCurrencyCode = isoCurrencyCode;
 
-    InApp::Update(this->localizedPrice, isoCurrencyCode);
+    // The price as given, a negative one included, is what the lifetime value adds up.
+    InApp::Update(localizedPrice, isoCurrencyCode);
     const InAppData lifetime = InApp::InAppLtv();
     inAppLtv = lifetime.total;
     maxInApp = lifetime.max;
