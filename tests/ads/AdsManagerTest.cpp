@@ -188,7 +188,10 @@ TEST_F(Ads, TheResumeAdAndItsExceptions) {
         return Watch(2);
     };
     EXPECT_FALSE(ads.IsAOAShowing());
+    ZorConfig::SetLogEnable(true);
+    TakeLog();
     EXPECT_FALSE(showsAfter(59s));
+    EXPECT_THAT(TakeLog(), Contains("[LoadingMask] Show loading mask with no content"));
     EXPECT_TRUE(showsAfter(60s));
     EXPECT_THAT(JournalNames("admob", "Show"), ElementsAre("AOA"));
     EXPECT_FALSE(showsAfter(60s)) << "The last pause was the ad's own";
