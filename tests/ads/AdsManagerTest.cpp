@@ -209,6 +209,32 @@ TEST_F(Ads, TheResumeAdAndItsExceptions) {
     EXPECT_THAT(JournalNames("ironSource", "Show"), ElementsAre("Inter"));
 }
 
+TEST_F(Ads, ARemoteSwitchReachesEveryNetworkAndARefusalIsStillReported) {
+    AdsManager& ads = Launch(R"({"remoteConfig": {"ad_inter_enable": false}})");
+    ClearJournal();
+    EXPECT_FALSE(ads.HasInterstitial());
+    ads.ShowInterstitial("next_level", onClosed);
+    EXPECT_FALSE(Watch());
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(JournalNames("firebase", "LogEvent"),
+                ElementsAre("ad_inter_eligible", "zor_ad_inter_eligible"));
+    EXPECT_THAT(Calls("", "Load", "Inter"), IsEmpty());
+}
+
+TEST_F(Ads, AnAppOpenAdMovesATopBannerOutOfItsWayAndBringsItBack) {
+    AdsManager& ads = Launch("{}", [] { ISSettings::Instance()->showBannerOnBottom = false; });
+    ads.ShowBanner("home");
+    RunFor(2);
+    ClearJournal();
+    ads.ShowAOA("AppOpen", onClosed);
+    EXPECT_TRUE(Watch());
+    EXPECT_EQ(closes, 1);
+    std::vector<std::string> calls;
+    for (const JournalEntry& entry : ReadJournal("ironSource"))
+        if (entry.name == "Banner") calls.push_back(entry.call);
+    EXPECT_THAT(calls, ElementsAre("Hide", "Show"));
+}
+
 TEST_F(Ads, IronSourceWaitsForConsentAndTheLastBannerRequestIsHeldForIt) {
     for (const std::string answer : {"consentAccept", "consentDecline", ""}) {
         SCOPED_TRACE(answer);
