@@ -235,6 +235,25 @@ TEST_F(Ads, AnAppOpenAdMovesATopBannerOutOfItsWayAndBringsItBack) {
     EXPECT_THAT(calls, ElementsAre("Hide", "Show"));
 }
 
+TEST_F(Ads, NoAppOpenAdCoversAnotherAdAndTheEditorRewardsWithoutOne) {
+    AdsManager& ads = Launch();
+    ads.ShowRewardVideo("x2coin", onReward, onClosed);
+    RunFor(0.5);
+    ads.ShowAOA("AppResume", onClosed);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(Watch(3));
+    EXPECT_EQ(std::pair(closes, rewards), std::pair(2, 1));
+    EXPECT_THAT(JournalNames("", "Show"), Not(Contains("AOA")));
+
+    options.isEditor = true;
+    AdsManager& editor = Launch();
+    ClearJournal();
+    editor.ShowRewardVideo("x2coin", onReward, onClosed);
+    EXPECT_EQ(std::pair(closes, rewards), std::pair(1, 1));
+    EXPECT_FALSE(Watch());
+    EXPECT_THAT(ReadJournal("", "Show"), IsEmpty());
+}
+
 TEST_F(Ads, IronSourceWaitsForConsentAndTheLastBannerRequestIsHeldForIt) {
     for (const std::string answer : {"consentAccept", "consentDecline", ""}) {
         SCOPED_TRACE(answer);
