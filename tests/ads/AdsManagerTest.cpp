@@ -159,6 +159,29 @@ TEST_F(Ads, AdMobFillsInOnceAfterEachIronSourceFailure) {
     }
 }
 
+TEST_F(Ads, WithoutARemoteValueEveryNetworkTakesAdMobsInterstitialSwitch) {
+    struct Case {
+        bool admob, ironSource;
+        std::vector<std::string> loads;
+    };
+    const Case cases[] = {{true, true, {"ironSource"}},
+                          {true, false, {"ironSource"}},
+                          {false, true, {"ironSource"}},
+                          {false, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("admob={} ironSource={}", c.admob, c.ironSource));
+        AdsManager& ads = Launch("{}", [&] {
+            AdmobSettings::Instance()->useInterstitialAd = c.admob;
+            ISSettings::Instance()->useInterstitialAd = c.ironSource;
+        });
+        std::vector<std::string> networks;
+        for (const JournalEntry& load : Calls("", "Load", "Inter"))
+            networks.push_back(load.service);
+        EXPECT_EQ(networks, c.loads);
+        EXPECT_EQ(ads.HasInterstitial(), !c.loads.empty());
+    }
+}
+
 TEST_F(Ads, InterstitialsWaitForTheLevelAndForBothCappings) {
     AdsManager& ads = Launch();
     const auto showsAfter = [&](double seconds, bool force = false) {
