@@ -47,8 +47,9 @@ Action InOrder(std::vector<Action> steps) {
     };
 }
 
-void ShowMask(const std::string& text) {
-    if (const Ref<LoadingMask> mask = LoadingMask::Instance()) mask->Show(text);
+/// Without a text, the mask shows only its spinner.
+void ShowMask(const std::optional<std::string>& text = std::nullopt) {
+    if (const Ref<LoadingMask> mask = LoadingMask::Instance()) text ? mask->Show(*text) : mask->Show();
 }
 
 void HideMask() {
@@ -326,7 +327,7 @@ void AdsManager::OnApplicationPause(bool pause) {
     }
     if (isAdShowing || !adsResumeEnable) return;
     if (UserData::FirstInstall() && UserData::PlayTimes() < adsResumeFromPlayedTime) return;
-    ShowMask("");
+    ShowMask();
     Excutor::Schedule(WhileAlive([this] { CheckShowAdResume(); }), kResumeCheckSeconds);
 }
 

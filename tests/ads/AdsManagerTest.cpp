@@ -159,6 +159,29 @@ TEST_F(Ads, AdMobFillsInOnceAfterEachIronSourceFailure) {
     }
 }
 
+TEST_F(Ads, WithoutARemoteValueEveryNetworkTakesAdMobsInterstitialSwitch) {
+    struct Case {
+        bool admob, ironSource;
+        std::vector<std::string> loads;
+    };
+    const Case cases[] = {{true, true, {"ironSource"}},
+                          {true, false, {"ironSource"}},
+                          {false, true, {"ironSource"}},
+                          {false, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("admob={} ironSource={}", c.admob, c.ironSource));
+        AdsManager& ads = Launch("{}", [&] {
+            AdmobSettings::Instance()->useInterstitialAd = c.admob;
+            ISSettings::Instance()->useInterstitialAd = c.ironSource;
+        });
+        std::vector<std::string> networks;
+        for (const JournalEntry& load : Calls("", "Load", "Inter"))
+            networks.push_back(load.service);
+        EXPECT_EQ(networks, c.loads);
+        EXPECT_EQ(ads.HasInterstitial(), !c.loads.empty());
+    }
+}
+
 TEST_F(Ads, InterstitialsWaitForTheLevelAndForBothCappings) {
     AdsManager& ads = Launch();
     const auto showsAfter = [&](double seconds, bool force = false) {
@@ -188,7 +211,10 @@ TEST_F(Ads, TheResumeAdAndItsExceptions) {
         return Watch(2);
     };
     EXPECT_FALSE(ads.IsAOAShowing());
+    ZorConfig::SetLogEnable(true);
+    TakeLog();
     EXPECT_FALSE(showsAfter(59s));
+    EXPECT_THAT(TakeLog(), Contains("[LoadingMask] Show loading mask with no content"));
     EXPECT_TRUE(showsAfter(60s));
     EXPECT_THAT(JournalNames("admob", "Show"), ElementsAre("AOA"));
     EXPECT_FALSE(showsAfter(60s)) << "The last pause was the ad's own";
@@ -204,6 +230,51 @@ TEST_F(Ads, TheResumeAdAndItsExceptions) {
         R"({"remoteConfig": {"ad_aoa_resume_enable": false, "ad_inter_resume_enable": true, "ad_inter_from_level": 9}})");
     EXPECT_TRUE(showsAfter(60s));
     EXPECT_THAT(JournalNames("ironSource", "Show"), ElementsAre("Inter"));
+}
+
+TEST_F(Ads, ARemoteSwitchReachesEveryNetworkAndARefusalIsStillReported) {
+    AdsManager& ads = Launch(R"({"remoteConfig": {"ad_inter_enable": false}})");
+    ClearJournal();
+    EXPECT_FALSE(ads.HasInterstitial());
+    ads.ShowInterstitial("next_level", onClosed);
+    EXPECT_FALSE(Watch());
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(JournalNames("firebase", "LogEvent"),
+                ElementsAre("ad_inter_eligible", "zor_ad_inter_eligible"));
+    EXPECT_THAT(Calls("", "Load", "Inter"), IsEmpty());
+}
+
+TEST_F(Ads, AnAppOpenAdMovesATopBannerOutOfItsWayAndBringsItBack) {
+    AdsManager& ads = Launch("{}", [] { ISSettings::Instance()->showBannerOnBottom = false; });
+    ads.ShowBanner("home");
+    RunFor(2);
+    ClearJournal();
+    ads.ShowAOA("AppOpen", onClosed);
+    EXPECT_TRUE(Watch());
+    EXPECT_EQ(closes, 1);
+    std::vector<std::string> calls;
+    for (const JournalEntry& entry : ReadJournal("ironSource"))
+        if (entry.name == "Banner") calls.push_back(entry.call);
+    EXPECT_THAT(calls, ElementsAre("Hide", "Show"));
+}
+
+TEST_F(Ads, NoAppOpenAdCoversAnotherAdAndTheEditorRewardsWithoutOne) {
+    AdsManager& ads = Launch();
+    ads.ShowRewardVideo("x2coin", onReward, onClosed);
+    RunFor(0.5);
+    ads.ShowAOA("AppResume", onClosed);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(Watch(3));
+    EXPECT_EQ(std::pair(closes, rewards), std::pair(2, 1));
+    EXPECT_THAT(JournalNames("", "Show"), Not(Contains("AOA")));
+
+    options.isEditor = true;
+    AdsManager& editor = Launch();
+    ClearJournal();
+    editor.ShowRewardVideo("x2coin", onReward, onClosed);
+    EXPECT_EQ(std::pair(closes, rewards), std::pair(1, 1));
+    EXPECT_FALSE(Watch());
+    EXPECT_THAT(ReadJournal("", "Show"), IsEmpty());
 }
 
 TEST_F(Ads, IronSourceWaitsForConsentAndTheLastBannerRequestIsHeldForIt) {
