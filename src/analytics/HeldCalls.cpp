@@ -1,6 +1,7 @@
 #include "analytics/HeldCalls.h"
 
 #include "core/Zor.h"
+#include "engine/base/Log.h"
 
 namespace Zor {
 
@@ -15,8 +16,9 @@ void HeldCalls::RunOrHold(Action call) {
 }
 
 void HeldCalls::Open() {
+    // A call that throws is logged, and costs none of those behind it.
     for (const Action& call : OpenAndTake())
-        call();
+        Engine::Log::Guard(call);
 }
 
 std::vector<Action> HeldCalls::OpenAndTake() {

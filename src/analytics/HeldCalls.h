@@ -20,7 +20,8 @@ public:
     /// Runs `call` now if the service is ready, and otherwise holds it.
     void RunOrHold(Engine::Action call);
 
-    /// The service is ready: runs the held calls.
+    /// The service is ready: runs the held calls, in order. One that throws is logged, and the
+    /// others still run.
     void Open();
 
     /// The same, but hands the held calls over in place of running them.

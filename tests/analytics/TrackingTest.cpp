@@ -336,6 +336,19 @@ TEST_F(Analytics, WithoutFirebaseTheOthersStillGetTheirEventsAndTheWaitingListIs
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FIREBASE] Still not ready")));
 }
 
+TEST(HeldCallsTest, ACallThatThrowsCostsNoneOfThoseBehindIt) {
+    HeldCalls held("[TEST] ");
+    std::vector<int> ran;
+    held.RunOrHold([&] { ran.push_back(1); });
+    held.RunOrHold([] { throw std::runtime_error("refused"); });
+    held.RunOrHold([&] { ran.push_back(3); });
+    EXPECT_THAT(ran, IsEmpty());
+    held.Open();
+    EXPECT_THAT(ran, ElementsAre(1, 3));
+    held.RunOrHold([&] { ran.push_back(4); });
+    EXPECT_THAT(ran, ElementsAre(1, 3, 4));
+}
+
 TEST_F(Analytics, MissingAssetsAreReportedAndThePlayIsStillCounted) {
     RemoveAsset("TrackingEvent/TrackingEvent.json");
     RemoveAsset("AdjustSettings/AdjustSettings.json");
