@@ -1,7 +1,7 @@
 #include "debug/DebugScenes.h"
 
 #include "debug/IngameLogcat.h"
-#include "debug/TestAds.h"
+#include "debug/TestAdsScene.h"
 #include "debug/TestCommon.h"
 #include "debug/TestCore.h"
 
