@@ -1,4 +1,6 @@
-#include "debug/Cheats.h"
+#include "debug/DebugLevel.h"
+#include "debug/DebugSetLevel.h"
+#include "debug/HideAllUI.h"
 #include "debug/IngameLogcat.h"
 #include "engine/ui/Ui.h"
 #include "player/UserData.h"
