@@ -103,6 +103,47 @@ TEST_F(DebugToolsTest, EveryButtonOfTestAdsWorks) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(DebugToolsTest, TheAdPanelReportsTheFirstLevelAsTheTutorialAndRaisesTheLevelOnlyOnAWin) {
+    Launch("TestCore");
+    RunFor(3);
+    Scenes::Load("TestAds");
+    RunFor(1);
+    TapAndWait("tabMore");
+    const auto reported = [&](const char* button) {
+        ClearJournal();
+        TapAndWait(button, 0.3);
+        return JournalLines("bytebrew");
+    };
+    const std::vector<std::string> started = reported("StartLevel");
+    const auto first = [&](std::string_view line) {
+        return std::ranges::find_if(started, [&](const std::string& each) { return each.starts_with(line); });
+    };
+    EXPECT_LT(first("LogEvent tutorial_start"), first("LogEvent level_start {\"level\":\"1\""));
+    EXPECT_NE(first("LogEvent level_start"), started.end());
+    EXPECT_TRUE(ShowsText("Start Level 1"));
+
+    EXPECT_THAT(reported("LevelWin"),
+                Contains("TrackProgression Completed {\"environment\":\"Level\",\"stage\":\"1\"}"));
+    EXPECT_TRUE(ShowsText("Win Level 1")) << "the level as it was before the win";
+    EXPECT_EQ(UserData::CurrentLevel(), 2);
+
+    for (const char* button : {"LevelLose", "StartLevel"})
+        EXPECT_THAT(reported(button), Not(Contains(HasSubstr("tutorial_")))) << button;
+    EXPECT_EQ(UserData::CurrentLevel(), 2) << "a loss keeps the level";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(DebugToolsTest, TheFullLogAloneKeepsOnlyTheAdDebuggerButton) {
+    Launch("TestAds");
+    RunFor(1);
+    ZorConfig::SetLogEnable(true);
+    Scenes::Load("TestAds");
+    RunFor(1);
+    TapAndWait("tabMore");
+    EXPECT_TRUE(HasButton("AdsDebuggerButton"));
+    EXPECT_FALSE(HasButton("AdsTestSuiteButton"));
+}
+
 TEST_F(DebugToolsTest, ANormalLaunchHoldsNoDebugObject) {
     Launch();
     for (const char* next : {"", "bntPlay", ""}) {
