@@ -2,6 +2,7 @@
 #include "debug/DebugSetLevel.h"
 #include "debug/HideAllUI.h"
 #include "debug/IngameLogcat.h"
+#include "engine/host/Screen.h"
 #include "engine/ui/Ui.h"
 #include "player/UserData.h"
 #include "shell/Transition.h"
@@ -239,6 +240,25 @@ TEST_F(DebugToolsTest, EachTutorialMaskLeavesOneThingToTapWhichCompletesIt) {
         EXPECT_EQ(ButtonNames(), all);
         RunFor(3);
     }
+}
+
+TEST_F(DebugToolsTest, TheLogConsoleTakesTheNotchOffOnce) {
+    constexpr int kHeight = 2400;
+    constexpr float kTopInset = 90;
+    Screen::SetWindowSize(1080, kHeight);
+    Screen::SetInsets({.top = kTopInset / 3});
+    Launch("TestCore");
+    RunFor(3);
+    TapAndWait("triggerShowButton");
+
+    const Ui::RectTransform& body = *IngameLogcat::Instance()->body;
+    EXPECT_NEAR(body.WorldBox().max.y, kHeight - kTopInset, 0.5);
+    const Ref<Node> close = body.Owner().Find("btnCloseLog");
+    ASSERT_TRUE(close);
+    EXPECT_LT(body.WorldBox().max.y - Ui::RectTransform::Of(*close).WorldBox().max.y, kTopInset)
+        << "the close button keeps the gap to the body's top that it has without a notch";
+    Screen::SetInsets({});
+    Screen::SetWindowSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 using ThreadedLogConsoleTest = DebugToolsTest;
