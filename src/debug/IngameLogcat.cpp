@@ -37,6 +37,15 @@ std::string LocalTimeOfDay() {
                        time.seconds().count());
 }
 
+/// At most `kMaxLineBytes` of `message`, cut between two characters.
+std::string_view Clip(std::string_view message) {
+    if (message.size() <= kMaxLineBytes) return message;
+    std::size_t end = kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xc0) == 0x80)
+        --end;
+    return message.substr(0, end);
+}
+
 /// By the quarter of the device's memory that the game's share falls in.
 IngameLogcat::MemoryUsage MeasureMemory() {
     const Application::MemoryUse use = Application::Memory();
@@ -149,7 +158,7 @@ void IngameLogcat::ForceShowing() {
 void IngameLogcat::Log(Level type, std::string_view message) {
     std::scoped_lock lock(mutex);
     if (queue.size() == kMaxLines) queue.pop_front();
-    queue.push_back({type, std::string(message.substr(0, kMaxLineBytes))});
+    queue.push_back({type, std::string(Clip(message))});
 }
 
 void IngameLogcat::Update() {

@@ -295,5 +295,19 @@ TEST_F(ThreadedLogConsoleTest, KeepsTheNewestLinesOfEveryThreadAndDrawsOnlyThose
     EXPECT_THAT(console.logContainer->Children(), IsEmpty());
 }
 
+TEST_F(ThreadedLogConsoleTest, CutsAVeryLongLineBetweenTwoCharacters) {
+    Launch("TestCore");
+    RunFor(1);
+    std::string euros;
+    for (int count = 0; count < 1000; ++count)
+        euros += "\u20ac";
+    Log::Info(euros);
+    RunFrames();
+    const std::string shown =
+        IngameLogcat::Instance()->logContainer->Children().back()->Get<LogItem>()->messageText->Text();
+    EXPECT_THAT(shown, EndsWith("\u20ac\u20ac"));
+    EXPECT_LT(shown.size(), euros.size());
+}
+
 } // namespace
 } // namespace Zor
