@@ -3,7 +3,7 @@
 #include "debug/IngameLogcat.h"
 #include "debug/TestAdsScene.h"
 #include "debug/TestCommon.h"
-#include "debug/TestCore.h"
+#include "debug/TestCoreScene.h"
 
 namespace Zor::Test {
 
