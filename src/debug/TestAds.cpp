@@ -23,6 +23,10 @@ Action Logging(std::string line) {
     return [line = "[Test Ad] " + std::move(line)] { Log::Info(line); };
 }
 
+void Toast(std::string message, bool error = false) {
+    NoticeText::Instance()->ShowNotice(std::move(message), error);
+}
+
 /// What the handlers hand to the ads, made once for the run.
 struct Callbacks {
     Action interstitialDone = Logging("Interstitial completed.");
@@ -36,10 +40,6 @@ struct Callbacks {
         UserData::IncreaseCurrentLevel();
     };
     Action levelLost = [] { Toast(fmt::format("Lose Level {0}", UserData::CurrentLevel())); };
-
-    static void Toast(std::string message, bool error = false) {
-        NoticeText::Instance()->ShowNotice(std::move(message), error);
-    }
 };
 
 Callbacks& Done() {
@@ -58,7 +58,7 @@ void LogFirstLevelEnd(void (Tracking::*logProgress)(Tracking::Text, Tracking::Te
 }
 
 void NoMax() {
-    Callbacks::Toast("Turn on MAX first!", true);
+    Toast("Turn on MAX first!", true);
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void TestAds::StartLevel() {
         tracking.LogProgressStart("Level", std::to_string(level));
     }
     tracking.LogLevelStart(level, false);
-    Callbacks::Toast(fmt::format("Start Level {0}", level));
+    Toast(fmt::format("Start Level {0}", level));
 }
 
 void TestAds::LevelWin() {
@@ -92,7 +92,7 @@ void TestAds::LevelLose() {
 }
 
 void TestAds::OnClickBottomButton() {
-    Callbacks::Toast("Just use for checking whether banner ad overlap UI");
+    Toast("Just use for checking whether banner ad overlap UI");
 }
 
 void TestAds::TestCore() {
