@@ -188,7 +188,11 @@ TEST_F(DebugToolsTest, TheLevelFieldTakesOnlyAPositiveNumber) {
     EXPECT_EQ(UserData::CurrentLevel(), 1);
 
     for (const int level : {12, std::numeric_limits<int>::max()}) {
+        ClearJournal();
         SetLevel(std::to_string(level));
+        EXPECT_THAT(JournalLines("firebase", "LogEvent"),
+                    Contains(AllOf(StartsWith("LogEvent level_end"), HasSubstr(R"("win":"false")"))))
+            << "the level left is reported lost";
         RunFor(4);
         EXPECT_EQ(State()["level"], level);
         EXPECT_FALSE(State()["cars"].empty());
