@@ -1,19 +1,13 @@
 #include "debug/Cheats.h"
 
-#include "ads/AdsManager.h"
-#include "analytics/Tracking.h"
 #include "art/Layer.h"
-#include "debug/Debuger.h"
+#include "debug/DebugLevel.h"
+#include "debug/DebugSetLevel.h"
+#include "debug/HideAllUI.h"
 #include "debug/TestLook.h"
 #include "engine/ui/Canvas.h"
-#include "game/level/LevelCtrl.h"
-#include "player/UserData.h"
 #include "shell/Transition.h"
 #include "widgets/DisplayHelpers.h"
-#include "widgets/NoticeText.h"
-
-#include <algorithm>
-#include <sstream>
 
 using namespace Zor;
 
@@ -25,23 +19,10 @@ using Test::kRowPitch;
 using Ui::At;
 namespace Anchor = Ui::Anchor;
 
-constexpr std::uint64_t kSmallBonus = 1000;
 constexpr int kCheatLayer = Art::Layer::kPopup + 1;
 constexpr float kPanelWidth = 700;
 constexpr float kPanelMargin = 40;
 constexpr float kInnerWidth = kPanelWidth - 2 * kPanelMargin;
-
-std::optional<int> ParseLevel(const std::string& text) {
-    std::istringstream in(text);
-    int value = 0;
-    char trailing = 0;
-    if (!(in >> value) || in >> trailing) return std::nullopt;
-    return value;
-}
-
-void AddCoins(std::uint64_t amount) {
-    UserData::SetCoin(UserData::CurrentCoin() + amount, true);
-}
 
 /// A panel that a button at the screen's edge opens and closes. It leaves two rows to its caller.
 Node& AddCheatPanel(Node& scene) {
@@ -74,75 +55,6 @@ Node& AddCheatPanel(Node& scene) {
 }
 
 } // namespace
-
-void Cheat::DebugSetLevel::Awake() {
-    KeepOnlyIf(ZorConfig::CheatEnable(), *this);
-}
-
-void Cheat::DebugSetLevel::Start() {
-    using Tovrin::Parkora::LevelCtrl;
-    levelInput->SetText(std::to_string(UserData::CurrentLevel()));
-    if (!LevelCtrl::Initialized()) return;
-    LevelCtrl& level = *LevelCtrl::Instance();
-    forceWin = level.WhileAlive([&level] { level.WinLevel(); });
-    forceLose = level.WhileAlive([&level] { level.LoseLevel(); });
-}
-
-void Cheat::DebugSetLevel::ForceSetLevel() {
-    const std::optional<int> level = ParseLevel(levelInput->Text());
-    if (!level) return;
-    if (*level <= 0) return NoticeText::Instance()->ShowNotice("Enter level > 0");
-    Tracking::Instance()->LogLevelCompleted(false);
-    UserData::SetLevel(*level);
-    Transition::Instance()->LoadCurrentScene(true);
-}
-
-void DebugAddCoin::Awake() {
-    KeepOnlyIf(ZorConfig::CheatEnable(), *this);
-}
-
-void DebugAddCoin::AddCoin() {
-    AddCoins(bonus);
-}
-
-void DebugLevel::Start() {
-    bntIncreaseIndexLevel->onClick.Connect(*this, [this] { StepLevel(1); });
-    bntDecreaseIndexLevel->onClick.Connect(*this, [this] { StepLevel(-1); });
-    bntIncreaseCoin->onClick.Connect(*this, [] { AddCoins(kSmallBonus); });
-}
-
-void DebugLevel::StepLevel(int by) {
-    const std::int64_t level = std::int64_t(UserData::CurrentLevel()) + by;
-    UserData::SetLevel(int(std::clamp<std::int64_t>(level, 1, std::numeric_limits<int>::max())));
-    Transition::Instance()->LoadScene(loadSceneIdx, true, true, true,
-                                      [] { AdsManager::Instance()->ShowBanner(ToString(ScreenName::Home)); });
-}
-
-void HideAllUI::Awake() {
-    if (KeepOnlyIf(ZorConfig::CheatEnable(), *this) && btnClickToHide)
-        btnClickToHide->onClick.Connect(*this, [this] { ForceClickTrigger(); });
-}
-
-bool HideAllUI::TakePause() {
-    const double since = std::exchange(lastTouchedTime, Time::Now());
-    return Time::Reached(Time::Now(), since + timeCapping);
-}
-
-void HideAllUI::Update() {
-    if (forceTriggerCount == 0 && std::ssize(Input::Touches()) >= touchCountTrigger && TakePause()) Flip();
-}
-
-void HideAllUI::ForceClickTrigger() {
-    if (TakePause()) forceTriggerCount = 0;
-    if (++forceTriggerCount < touchCountTrigger) return;
-    forceTriggerCount = 0;
-    Flip();
-}
-
-void HideAllUI::Flip() {
-    for (const Ref<Node>& node : uiToHide)
-        if (node) node->SetActive(!node->ActiveSelf());
-}
 
 void Zor::AddHomeCheats(Node& scene) {
     if (!ZorConfig::CheatEnable()) return;

@@ -1,9 +1,9 @@
 #include "debug/DebugScenes.h"
 
 #include "debug/IngameLogcat.h"
-#include "debug/TestAds.h"
+#include "debug/TestAdsScene.h"
 #include "debug/TestCommon.h"
-#include "debug/TestCore.h"
+#include "debug/TestCoreScene.h"
 
 namespace Zor::Test {
 

@@ -25,7 +25,4 @@ private:
     }
 };
 
-/// Holds the place of an outside integration that this game does not use.
-class IntegrationPlaceholder : public Component {};
-
 } // namespace Zor

@@ -37,6 +37,15 @@ std::string LocalTimeOfDay() {
                        time.seconds().count());
 }
 
+/// At most `kMaxLineBytes` of `message`, cut between two characters.
+std::string_view Clip(std::string_view message) {
+    if (message.size() <= kMaxLineBytes) return message;
+    std::size_t end = kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xc0) == 0x80)
+        --end;
+    return message.substr(0, end);
+}
+
 /// By the quarter of the device's memory that the game's share falls in.
 IngameLogcat::MemoryUsage MeasureMemory() {
     const Application::MemoryUse use = Application::Memory();
@@ -86,25 +95,29 @@ void IngameLogcat::Build(Node& node) {
     console.triggerShowButton = open.Owner();
     open.Owner().SetActive(false);
 
-    Node& body = Ui::AddBlocker(node, "Body", kConsoleColor).Owner();
+    // Behind the body, so that no tap reaches the game past the notch or the banner.
+    Node& cover = Ui::AddBlocker(node, "Cover", kConsoleColor).Owner();
+    cover.SetActive(false);
+    open.onClick.Connect(cover, [&cover] { cover.SetActive(true); });
+    Node& body = Ui::AddRect(cover, "Body").Owner();
     console.body = Ui::RectTransform::Of(body);
-    body.SetActive(false);
-    open.onClick.Connect(body, [&body] { body.SetActive(true); });
+    // It keeps itself clear of the banner too. A safe area inside it would take the notch off twice.
+    auto& safeArea = body.Add<SafeArea>();
+    safeArea.maskTop = safeArea.maskBottom = false;
 
-    Node& inner = AddSafeArea(body);
-    Skin::AddLabel(inner, "Title", At(kTopLeft, {140, -100}, {220, 110}), "Log", 84);
-    WithEffect(Skin::AddButton(inner, "btnClearLog", At(kTopRight, {-350, -100}, {300, Skin::kTouchSize}),
+    Skin::AddLabel(body, "Title", At(kTopLeft, {140, -100}, {220, 110}), "Log", 84);
+    WithEffect(Skin::AddButton(body, "btnClearLog", At(kTopRight, {-350, -100}, {300, Skin::kTouchSize}),
                                Palette::kBlueTone, "Clear"))
         .onClick.Connect(console, [&console] { console.ClearAllLog(); });
-    WithEffect(Skin::AddRoundButton(inner, "btnCloseLog",
+    WithEffect(Skin::AddRoundButton(body, "btnCloseLog",
                                     At(kTopRight, {-100, -100}, Vector2(Skin::kTouchSize)), Palette::kRedTone,
                                     "close"))
-        .onClick.Connect(body, [&body] { body.SetActive(false); });
+        .onClick.Connect(cover, [&cover] { cover.SetActive(false); });
 
-    console.scrollView = Ui::AddScrollView(inner, "Lines", Ui::Stretch(24, 390, 24, 196));
+    console.scrollView = Ui::AddScrollView(body, "Lines", Ui::Stretch(24, 390, 24, 196));
     console.logContainer = console.scrollView->content->Owner();
     const Ui::Image& detail =
-        Ui::AddImage(inner, "Detail", At(kBottom, {0, 210}, {1032, 320}), Skin::Rounded(24), kLineColor);
+        Ui::AddImage(body, "Detail", At(kBottom, {0, 210}, {1032, 320}), Skin::Rounded(24), kLineColor);
     console.detailText =
         Ui::AddLabel(detail.Owner(), "Text", Ui::Stretch(24), "Tap a line to read all of it.",
                      {.size = 34, .alignment = kTopLeft, .wrap = true});
@@ -145,7 +158,7 @@ void IngameLogcat::ForceShowing() {
 void IngameLogcat::Log(Level type, std::string_view message) {
     std::scoped_lock lock(mutex);
     if (queue.size() == kMaxLines) queue.pop_front();
-    queue.push_back({type, std::string(message.substr(0, kMaxLineBytes))});
+    queue.push_back({type, std::string(Clip(message))});
 }
 
 void IngameLogcat::Update() {
@@ -172,7 +185,7 @@ void IngameLogcat::ArrangeLines(bool toNewest) {
     const std::vector<Node*> lines = logContainer->Children();
     scrollView->SetContentHeight(float(lines.size()) * kLineHeight);
     if (toNewest) scrollView->SetVerticalPosition(0);
-    if (!body->Owner().ActiveSelf()) return;
+    if (!body->Owner().IsActive()) return;
 
     // Only the lines in view are active, so a long log costs no more to draw than a short one.
     const float viewTop = scrollView->Offset();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "debug/Debuger.h"
 #include "engine/ui/RectTransform.h"
 
-/// The handlers of the scene "TestAds". Those that name a network go straight to its adapter, past
-/// the manager's gates. The rest of them are one call each, and stand in the scene's button table.
+/// The handlers of the scene "TestAds", one a button. Those that name a network go straight to its
+/// adapter, past the manager's gates, capping and choice of network.
 class TestAds : public Engine::Component {
 public:
     Engine::Ref<Engine::Node> native3D;
@@ -13,17 +12,51 @@ public:
     /// Where the medium rectangle belongs. Its parent shows while one is up.
     Engine::Ref<Engine::Ui::RectTransform> mrecContainer;
 
+    /// The level is the stored one, read afresh at each use.
     static void StartLevel();
+    /// The level goes up once the interstitial has closed or been refused.
     static void LevelWin();
     static void LevelLose();
+    static void OnClickBottomButton();
+    static void TestCore();
+    static void TestSuite();
+
+    static void ShowBanner();
+    static void HideBanner();
+    static void DestroyBanner();
+    static void ShowBannerAdmob();
+    static void DestroyBannerAdmob();
+    static void ShowBannerIS();
+    static void DestroyBannerIS();
 
     void ShowMRec();
+    static void HideMRec();
     void DestroyMRec();
     void ShowMRecAdmob();
     void DestroyMRecAdmob();
+    /// The place shows even when no rectangle of the network's comes.
     void ShowMRecIS();
     void DestroyMRecIS();
 
+    static void SetRemoveAds();
+    static void ShowInterstitial();
+    static void ShowInterstitialAdmob();
+    static void ShowInterstitialIS();
+    static void ShowRewardInterstitial();
+    static void ShowAOA();
+    static void ShowRewardVideo();
+    static void ShowRewardVideoAdmob();
+    static void ShowRewardVideoIS();
+
+    /// There is no MAX adapter: each of these only says so.
+    static void ShowBannerMax();
+    static void DestroyBannerMax();
+    static void ShowMRecMax();
+    static void DestroyMRecMax();
+    static void ShowInterstitialMax();
+    static void ShowRewardVideoMax();
+
+    /// Each hides the other two views and flips its own.
     void ShowNative_UI() { FlipOnly(*nativeUI); }
     void ShowNative_RawImage() { FlipOnly(*nativeRawImage); }
     void ShowNative_3D() { FlipOnly(*native3D); }
@@ -36,22 +69,3 @@ private:
     glm::ivec2 MRecSize() const { return mrecContainer->WorldBox().Size(); }
     void FlipOnly(Engine::Node& view);
 };
-
-namespace Zor::Api::Ads {
-
-/// On a button: opens the network's test suite. It exists only with cheats or the full log on.
-class AdsDebuggerButton : public Component {
-    void Awake() override;
-    void Start() override;
-};
-
-/// The same, only with cheats on.
-class AdsTestSuiteButton : public Debuger {
-    void OnStart() override;
-};
-
-} // namespace Zor::Api::Ads
-
-namespace Zor::Test {
-void BuildTestAdsScene(Node& scene);
-}

@@ -33,6 +33,11 @@ public:
         Engine::Ref<Engine::Node> spawned;
     };
 
+    /// What each slot's button names, after "Spawn " or "Recycle ".
+    static constexpr std::string_view kNoPoolCaption = "obj NO Register Pool";
+    static constexpr std::string_view kHasPoolCaption = "obj HAS Register Pool";
+    static constexpr std::string_view kPoolableCaption = "obj IPoolable";
+
     Slot noPool;
     Slot hasPool;
     Slot poolable;
@@ -51,7 +56,3 @@ public:
     void SpawnObjIPoolable();
     void RecycleAll();
 };
-
-namespace Zor::Test {
-void BuildTestCoreScene(Node& scene);
-}

@@ -1,5 +1,8 @@
-#include "debug/Cheats.h"
+#include "debug/DebugLevel.h"
+#include "debug/DebugSetLevel.h"
+#include "debug/HideAllUI.h"
 #include "debug/IngameLogcat.h"
+#include "engine/host/Screen.h"
 #include "engine/ui/Ui.h"
 #include "player/UserData.h"
 #include "shell/Transition.h"
@@ -101,6 +104,47 @@ TEST_F(DebugToolsTest, EveryButtonOfTestAdsWorks) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(DebugToolsTest, TheAdPanelReportsTheFirstLevelAsTheTutorialAndRaisesTheLevelOnlyOnAWin) {
+    Launch("TestCore");
+    RunFor(3);
+    Scenes::Load("TestAds");
+    RunFor(1);
+    TapAndWait("tabMore");
+    const auto reported = [&](const char* button) {
+        ClearJournal();
+        TapAndWait(button, 0.3);
+        return JournalLines("bytebrew");
+    };
+    const std::vector<std::string> started = reported("StartLevel");
+    const auto first = [&](std::string_view line) {
+        return std::ranges::find_if(started, [&](const std::string& each) { return each.starts_with(line); });
+    };
+    EXPECT_LT(first("LogEvent tutorial_start"), first("LogEvent level_start {\"level\":\"1\""));
+    EXPECT_NE(first("LogEvent level_start"), started.end());
+    EXPECT_TRUE(ShowsText("Start Level 1"));
+
+    EXPECT_THAT(reported("LevelWin"),
+                Contains("TrackProgression Completed {\"environment\":\"Level\",\"stage\":\"1\"}"));
+    EXPECT_TRUE(ShowsText("Win Level 1")) << "the level as it was before the win";
+    EXPECT_EQ(UserData::CurrentLevel(), 2);
+
+    for (const char* button : {"LevelLose", "StartLevel"})
+        EXPECT_THAT(reported(button), Not(Contains(HasSubstr("tutorial_")))) << button;
+    EXPECT_EQ(UserData::CurrentLevel(), 2) << "a loss keeps the level";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(DebugToolsTest, TheFullLogAloneKeepsOnlyTheAdDebuggerButton) {
+    Launch("TestAds");
+    RunFor(1);
+    ZorConfig::SetLogEnable(true);
+    Scenes::Load("TestAds");
+    RunFor(1);
+    TapAndWait("tabMore");
+    EXPECT_TRUE(HasButton("AdsDebuggerButton"));
+    EXPECT_FALSE(HasButton("AdsTestSuiteButton"));
+}
+
 TEST_F(DebugToolsTest, ANormalLaunchHoldsNoDebugObject) {
     Launch();
     for (const char* next : {"", "bntPlay", ""}) {
@@ -144,7 +188,11 @@ TEST_F(DebugToolsTest, TheLevelFieldTakesOnlyAPositiveNumber) {
     EXPECT_EQ(UserData::CurrentLevel(), 1);
 
     for (const int level : {12, std::numeric_limits<int>::max()}) {
+        ClearJournal();
         SetLevel(std::to_string(level));
+        EXPECT_THAT(JournalLines("firebase", "LogEvent"),
+                    Contains(AllOf(StartsWith("LogEvent level_end"), HasSubstr(R"("win":"false")"))))
+            << "the level left is reported lost";
         RunFor(4);
         EXPECT_EQ(State()["level"], level);
         EXPECT_FALSE(State()["cars"].empty());
@@ -198,6 +246,25 @@ TEST_F(DebugToolsTest, EachTutorialMaskLeavesOneThingToTapWhichCompletesIt) {
     }
 }
 
+TEST_F(DebugToolsTest, TheLogConsoleTakesTheNotchOffOnce) {
+    constexpr int kHeight = 2400;
+    constexpr float kTopInset = 90;
+    Screen::SetWindowSize(1080, kHeight);
+    Screen::SetInsets({.top = kTopInset / 3});
+    Launch("TestCore");
+    RunFor(3);
+    TapAndWait("triggerShowButton");
+
+    const Ui::RectTransform& body = *IngameLogcat::Instance()->body;
+    EXPECT_NEAR(body.WorldBox().max.y, kHeight - kTopInset, 0.5);
+    const Ref<Node> close = body.Owner().Find("btnCloseLog");
+    ASSERT_TRUE(close);
+    EXPECT_LT(body.WorldBox().max.y - Ui::RectTransform::Of(*close).WorldBox().max.y, kTopInset)
+        << "the close button keeps the gap to the body's top that it has without a notch";
+    Screen::SetInsets({});
+    Screen::SetWindowSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 using ThreadedLogConsoleTest = DebugToolsTest;
 
 TEST_F(ThreadedLogConsoleTest, KeepsTheNewestLinesOfEveryThreadAndDrawsOnlyThoseInView) {
@@ -230,6 +297,20 @@ TEST_F(ThreadedLogConsoleTest, KeepsTheNewestLinesOfEveryThreadAndDrawsOnlyThose
     EXPECT_THAT(console.logContainer->Children(), SizeIs(IngameLogcat::kMaxLines - 1));
     Tap("btnClearLog");
     EXPECT_THAT(console.logContainer->Children(), IsEmpty());
+}
+
+TEST_F(ThreadedLogConsoleTest, CutsAVeryLongLineBetweenTwoCharacters) {
+    Launch("TestCore");
+    RunFor(1);
+    std::string euros;
+    for (int count = 0; count < 1000; ++count)
+        euros += "\u20ac";
+    Log::Info(euros);
+    RunFrames();
+    const std::string shown =
+        IngameLogcat::Instance()->logContainer->Children().back()->Get<LogItem>()->messageText->Text();
+    EXPECT_THAT(shown, EndsWith("\u20ac\u20ac"));
+    EXPECT_LT(shown.size(), euros.size());
 }
 
 } // namespace
