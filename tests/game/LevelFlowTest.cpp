@@ -223,6 +223,28 @@ TEST_F(LevelRecords, AFaultyLevelIsNamedAndLeftEmpty) {
     EXPECT_THAT(LevelFault(endless).value_or(""), HasSubstr("not finite"));
 }
 
+TEST_F(LevelRecords, AKeyRidesOnAHardLevelAndOnTheLevelThatTheKeysInHandPointTo) {
+    std::vector<Json> records(30, LevelOf(RowOfCars(1)));
+    records[4]["isHardLevel"] = true;
+    WriteLevels(*this, records);
+    Restart();
+    // The next key level is the last one's, plus half the keys in hand, plus one.
+    for (const auto& [lastLevel, keys, level, hasKey] :
+         std::vector<std::tuple<int, int, int, bool>>{{1, 0, 5, true},
+                                                      {1, 0, 6, false},
+                                                      {1, 0, 2, true},
+                                                      {40, 6, 43, false},
+                                                      {40, 6, 44, true},
+                                                      {40, 7, 45, false},
+                                                      {1, 16, 10, true},
+                                                      {1, 17, 11, false}}) {
+        UserData::IncreaseCurrentKey(keys - UserData::CurrentKey(), false);
+        UserData::SetLastLevelHasKey(lastLevel);
+        UserData::SetLevel(level);
+        EXPECT_EQ(LevelCtrl::IsLevelHasKey(), hasKey) << level;
+    }
+}
+
 TEST_F(LevelRecords, LookupsPastTheEndWrapOrClamp) {
     LevelData levels;
     levels.data.resize(100);

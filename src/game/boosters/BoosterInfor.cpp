@@ -77,8 +77,10 @@ struct Assignment {
         std::erase_if(unseated, [](const auto& entry) {
             const auto& [car, passengers] = entry;
             if (car->IsMoving()) return false;
-            for (const Ref<ClientCtrl>& client : passengers)
+            for (const Ref<ClientCtrl>& client : passengers) {
                 ClientManager::Instance()->ClientJoinCarArtificial(client, car);
+                client->SetIsBoosterSubCar(true);
+            }
             return true;
         });
         return unseated.empty() && launchesPending == 0;

@@ -51,9 +51,10 @@ void CarCtrl::OnInit(int id, int level, bool hasKey) {
     groupCarColor = carModel.groupCar;
     scale = Vector3(Geometry::CarScale(level));
     startPos = carModel.position;
+    facing = carModel.Facing();
 
     Owner().SetPosition(startPos);
-    Owner().SetRotation(carModel.Facing());
+    Owner().SetRotation(facing);
     Owner().SetLocalScale(scale);
     LoadColor();
     LoadMesh(colorType);
@@ -304,7 +305,7 @@ void CarCtrl::ResetDataFailedUseBooster() {
     hasPhysicColision = touchEnable = true;
 
     Owner().SetPosition(startPos);
-    Owner().SetRotation(carModel.Facing());
+    Owner().SetRotation(facing);
     Owner().SetLocalScale(scale);
     carCollider->SetTrigger(false);
     carCollider->SetEnabled(true);

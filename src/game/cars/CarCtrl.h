@@ -30,8 +30,11 @@ public:
 
     int GetIdCar() const { return carID; }
     const CarModel& Model() const { return carModel; }
+    /// Setting these changes neither the seats nor the way the car faces.
     Parkora::CarType CarType() const { return carModel.carTypeService; }
+    void SetCarType(Parkora::CarType type) { carModel.carTypeService = type; }
     Parkora::DirectionType DirectionType() const { return carModel.directionType; }
+    void SetDirectionType(Parkora::DirectionType type) { carModel.directionType = type; }
     bool IsSlot6() const { return CarType() == Parkora::CarType::Slot6; }
     bool IsSlot10() const { return CarType() == Parkora::CarType::Slot10; }
     bool IsHideInTunnel() const { return carModel.isHideInTunnel; }
@@ -48,7 +51,7 @@ public:
     /// The world position of the nose.
     Vector3 PositionFoward() const;
     /// The Euler angles that the set-up gave it.
-    Vector3 Rotation() const { return ToEuler(carModel.Facing()); }
+    Vector3 Rotation() const { return ToEuler(facing); }
     float GetRotY() const { return Owner().WorldEuler().y; }
     /// Both turn the forward axis towards the world point `dir`.
     void RotateLockAt(Vector3 dir) { Owner().LookAt(dir); }
@@ -117,6 +120,9 @@ public:
     /// The seats claimed, by passengers who sit or are on their way.
     int CurrentCountService() const { return currentCountService; }
     int FreeSeats() const { return CountService() - currentCountService; }
+    /// Whether a passenger has begun to board it.
+    bool IsClientMove() const { return isClientMove; }
+    void SetIsClientMove(bool value) { isClientMove = value; }
     /// True when every seat is claimed.
     bool IsSeatsEmpty() const { return FreeSeats() == 0; }
     void InCreaseCurrentService() { ++currentCountService; }
@@ -177,6 +183,7 @@ private:
     ColorType colorType = ColorType::Red;
     Vector3 startPos;
     Vector3 scale{1};
+    Quaternion facing;
     float speed = 0;
     int currentCountService = 0;
     int seated = 0;
@@ -195,6 +202,7 @@ private:
     bool tunnelSignalDue = false; ///< The tunnel's signal waits only for the car to leave.
     bool isMovingSlotParking = false;
     bool departed = false;
+    bool isClientMove = false;
     bool isMoveForBooster = false;
     bool usePriority = false;
     bool hasCollectKey = false;

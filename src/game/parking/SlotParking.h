@@ -18,8 +18,11 @@ public:
     /// The first four ids, and the priority slot, start unlocked. Place the slot right after this.
     void OnInit(int id, bool isUseBooster = false);
     int GetIdSlotParking() const { return id; }
+    void SetPosition(Vector3 pos) { Owner().SetPosition(pos); }
 
     bool IsUnlock() const { return isUnlock; }
+    /// Shows the lock and its video mark, and lets a tap ask for the video, while the slot is locked.
+    void CheckLock();
     /// Asks for the video that unlocks the slot for the rest of the level.
     void OnClick_Unlock();
     void DoUnlock();
@@ -45,7 +48,6 @@ public:
     std::vector<Vector3> PosTargetsMoveOut() const;
 
 private:
-    void CheckLock();
     /// The approach point and the parking point.
     std::vector<Vector3> TargetPoints() const;
     std::vector<Vector3> MoveOutPoints() const;

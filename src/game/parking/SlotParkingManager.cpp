@@ -32,10 +32,9 @@ void SlotParkingManager::Start() {
 }
 
 SlotParking& SlotParkingManager::MakeSlot(int id, Vector3 position) {
-    Node& node = slotParkingPrefab.Instantiate(&Owner());
-    node.SetPosition(position);
-    SlotParking& slot = *node.Get<SlotParking>();
+    SlotParking& slot = *slotParkingPrefab.Instantiate(&Owner()).Get<SlotParking>();
     slot.OnInit(id, id == SlotParking::kPriorityId);
+    slot.SetPosition(position);
     return slot;
 }
 

@@ -36,7 +36,7 @@ void ClientCtrl::OnInit(Vector3 pos, bool isActive, int id, int indexPath, int c
 
 void ClientCtrl::InitArtificial(int color, bool isActive, Vector3 pos) {
     LoadModel(color);
-    Owner().SetPosition(pos);
+    SetPosition(pos);
     SetActiveClient(isActive);
 }
 
@@ -44,6 +44,7 @@ void ClientCtrl::LoadModel(int color) {
     groupColor = color;
     colorType = LevelCtrl::Instance()->GetColorTypeFromCar(color);
     skinRenderer->FirstMaterial().mainTexture = ClientModel::GetColor(colorType);
+    isBoosterSubCar = false;
     Owner().SetLocalScale(kStandingScale);
 }
 
@@ -73,6 +74,7 @@ bool ClientCtrl::CanJoinCar(const GameEvents::OnEnterCarEvent& e) {
 void ClientCtrl::JoinCar(Ref<CarCtrl> carCtrl, float timer) {
     const Ref<ClientManager> manager = ClientManager::Instance();
     joiningCar = true;
+    carCtrl->SetIsClientMove(true);
     Owner().SetActive(true);
     PlayAnimRun(4);
     manager->SetCurrenCountClientRemaining(manager->CurrenCountClientRemaining() - 1);

@@ -27,6 +27,7 @@ public:
     /// Its place on the queue's path.
     int CurrentIndexInPath() const { return currentIndexInPath; }
     void SetCurrentIndexInPath(int index) { currentIndexInPath = index; }
+    void SetPosition(Vector3 pos) { Owner().SetPosition(pos); }
     void SetRotation(float value) { Owner().SetRotation(Euler(0, value, 0)); }
 
     /// Appears, and runs through `path`.
@@ -36,6 +37,9 @@ public:
     /// Claims a seat and sets off to it, if the car has this passenger's colour and a seat left.
     bool CanJoinCar(const GameEvents::OnEnterCarEvent& e);
     bool JoiningCar() const { return joiningCar; }
+    /// Whether Auto_Assign has seated it. A new colour clears it.
+    bool IsBoosterSubCar() const { return isBoosterSubCar; }
+    void SetIsBoosterSubCar(bool value) { isBoosterSubCar = value; }
 
     void SetActiveClient(bool isActive) { Owner().SetActive(isActive); }
     void ActiveEmoji(const Ui::Sprite& icon);
@@ -64,6 +68,7 @@ private:
     ColorType colorType = ColorType::Red;
     int currentIndexInPath = 0;
     bool joiningCar = false;
+    bool isBoosterSubCar = false;
     std::optional<int> soundRunCache;
     Tween walk;
 };
