@@ -7,6 +7,8 @@
 #include "support/EngineFixture.h"
 #include "support/StandIns.h"
 
+#include <fmt/format.h>
+
 namespace Zor {
 namespace {
 
@@ -290,6 +292,22 @@ TEST_F(Analytics, RoutesAndTheNameGuard) {
     EXPECT_THAT(sink->names, ElementsAre(longest));
     EXPECT_EQ(sink->last, "(a=1)");
     EXPECT_THAT(TakeErrors(), ElementsAre("Event `" + longest + "b` length=40 too long! (must < 40)"));
+}
+
+TEST(TrackingSettingsTest, AnInexactLocalPriceIsRefusedWithItsField) {
+    for (const char* price : {"0,99", "", "free", "1e999999"}) {
+        TrackingSettings settings;
+        const JsonField json = JsonField::Parse(
+            fmt::format(R"({{"localPrices": {{"pack": {{"price": "{}", "currency": "EUR"}}}}}})", price),
+            "TrackingSettings.json");
+        EXPECT_THAT([&] { settings.Read(json); },
+                    ThrowsMessage<DataError>(HasSubstr("TrackingSettings.json")))
+            << price;
+    }
+    TrackingSettings settings;
+    settings.Read(
+        JsonField::Parse(R"({"localPrices": {"pack": {"price": "0.90", "currency": "EUR"}}})", "t"));
+    EXPECT_EQ(settings.localPrices.at("pack").price, "0.90");
 }
 
 TEST_F(Analytics, SalesExceptionsAndLowMemory) {
