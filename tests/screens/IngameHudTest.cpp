@@ -8,6 +8,7 @@
 #include "game/level/LevelCtrl.h"
 #include "player/UserData.h"
 #include "screens/lose/LoseUI.h"
+#include "screens/win/WinUI.h"
 #include "support/Fingers.h"
 #include "support/Levels.h"
 #include "widgets/SFX.h"
@@ -274,6 +275,10 @@ TEST_F(WinTest, WithoutAVideoTheSweepGoesOnAndNextPaysOnce) {
     TapWhenReady("btnAds");
     EXPECT_TRUE(RunUntil([&] { return ShowsText("Claim x3"); }));
     Hammer("btnNext");
+    const Node& pointer = *Scenes::Find<WinUI>()->arrow;
+    const Vector3 before = pointer.LocalPosition();
+    RunFor(0.2);
+    EXPECT_NE(pointer.LocalPosition(), before) << "only a claim stops the pointer";
     WaitForLevel(kPlainLevel + 1);
     RunFor(3);
     EXPECT_EQ(State()["coins"], 45);
