@@ -14,6 +14,7 @@
 #include "widgets/SFX.h"
 
 #include <random>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -125,6 +126,49 @@ TEST_F(IngameHudTest, RetryReportsALossAndLoadsTheLevelOnce) {
     EXPECT_THAT(Story(), testing::ElementsAre("lose_level_6", "screen Ingame", "start_level_6"));
     EXPECT_EQ(State()["committed"], 0);
     ExpectPlayable();
+}
+
+/// The banner's placement names where a change of scene leads, except that Next keeps the last one
+/// and leaving a level by its settings always names home.
+TEST_F(IngameHudTest, EveryWayOutOfAScreenAsksForTheBannerOfWhereItLeads) {
+    const auto placementsAfter = [&](const std::function<void()>& leave) {
+        ClearJournal();
+        leave();
+        RunFor(2);
+        std::set<std::string> placements;
+        for (JournalEntry& entry : ReadJournal("firebase", "LogEvent"))
+            if (entry.name == "ad_banner_show") placements.insert(entry.args["placement"]);
+        return placements;
+    };
+    using testing::ElementsAre;
+    Launch();
+    WaitForHome();
+    EXPECT_THAT(placementsAfter([&] {
+                    TapWhenReady("bntPlay");
+                    WaitForLevel(1);
+                }),
+                ElementsAre("ingame"));
+    EXPECT_THAT(placementsAfter([&] {
+                    Win();
+                    TapWhenReady("btnNext");
+                    WaitForLevel(2);
+                }),
+                ElementsAre("ingame"));
+    EXPECT_THAT(placementsAfter([&] {
+                    Lose();
+                    TapWhenReady("btnClose");
+                    TapWhenReady("btnClose");
+                    WaitForHome();
+                }),
+                ElementsAre("home"));
+    TapWhenReady("bntPlay");
+    WaitForLevel(2);
+    EXPECT_THAT(placementsAfter([&] {
+                    TapWhenReady("SettingsButton");
+                    TapWhenReady("restartButton");
+                    WaitForLevel(2);
+                }),
+                ElementsAre("home"));
 }
 
 TEST_F(IngameHudTest, FingersOnRetryAndHomeLeaveOnce) {
