@@ -8,11 +8,13 @@
 #include "game/level/LevelCtrl.h"
 #include "player/UserData.h"
 #include "screens/lose/LoseUI.h"
+#include "screens/win/WinUI.h"
 #include "support/Fingers.h"
 #include "support/Levels.h"
 #include "widgets/SFX.h"
 
 #include <random>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -124,6 +126,49 @@ TEST_F(IngameHudTest, RetryReportsALossAndLoadsTheLevelOnce) {
     EXPECT_THAT(Story(), testing::ElementsAre("lose_level_6", "screen Ingame", "start_level_6"));
     EXPECT_EQ(State()["committed"], 0);
     ExpectPlayable();
+}
+
+/// The banner's placement names where a change of scene leads, except that Next keeps the last one
+/// and leaving a level by its settings always names home.
+TEST_F(IngameHudTest, EveryWayOutOfAScreenAsksForTheBannerOfWhereItLeads) {
+    const auto placementsAfter = [&](const std::function<void()>& leave) {
+        ClearJournal();
+        leave();
+        RunFor(2);
+        std::set<std::string> placements;
+        for (JournalEntry& entry : ReadJournal("firebase", "LogEvent"))
+            if (entry.name == "ad_banner_show") placements.insert(entry.args["placement"]);
+        return placements;
+    };
+    using testing::ElementsAre;
+    Launch();
+    WaitForHome();
+    EXPECT_THAT(placementsAfter([&] {
+                    TapWhenReady("bntPlay");
+                    WaitForLevel(1);
+                }),
+                ElementsAre("ingame"));
+    EXPECT_THAT(placementsAfter([&] {
+                    Win();
+                    TapWhenReady("btnNext");
+                    WaitForLevel(2);
+                }),
+                ElementsAre("ingame"));
+    EXPECT_THAT(placementsAfter([&] {
+                    Lose();
+                    TapWhenReady("btnClose");
+                    TapWhenReady("btnClose");
+                    WaitForHome();
+                }),
+                ElementsAre("home"));
+    TapWhenReady("bntPlay");
+    WaitForLevel(2);
+    EXPECT_THAT(placementsAfter([&] {
+                    TapWhenReady("SettingsButton");
+                    TapWhenReady("restartButton");
+                    WaitForLevel(2);
+                }),
+                ElementsAre("home"));
 }
 
 TEST_F(IngameHudTest, FingersOnRetryAndHomeLeaveOnce) {
@@ -274,6 +319,10 @@ TEST_F(WinTest, WithoutAVideoTheSweepGoesOnAndNextPaysOnce) {
     TapWhenReady("btnAds");
     EXPECT_TRUE(RunUntil([&] { return ShowsText("Claim x3"); }));
     Hammer("btnNext");
+    const Node& pointer = *Scenes::Find<WinUI>()->arrow;
+    const Vector3 before = pointer.LocalPosition();
+    RunFor(0.2);
+    EXPECT_NE(pointer.LocalPosition(), before) << "only a claim stops the pointer";
     WaitForLevel(kPlainLevel + 1);
     RunFor(3);
     EXPECT_EQ(State()["coins"], 45);

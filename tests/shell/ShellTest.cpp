@@ -98,6 +98,32 @@ TEST_F(ShellTest, TheOverlayNeverStaysUpUnlessItIsAskedTo) {
     EXPECT_TRUE(overlay.IsShowing());
 }
 
+TEST_F(ShellTest, TheOverlaysBarKeepsWithinItsEndsAndItsCaptionCountsDots) {
+    Begin();
+    Transition& overlay = *Transition::Instance();
+    overlay.FadeIn({}, {}, 0, 1, 0);
+    EXPECT_EQ(overlay.fadeImages.front()->color.a, 1) << "at once";
+
+    const LoadingProgressBar& bar = *overlay.loadingProgressBar;
+    for (const auto& [asked, shown] : {std::pair{1.3f, 1.f}, {-1.f, 0.f}, {0.5f, 0.5f}}) {
+        overlay.ShowProgress(asked);
+        EXPECT_EQ(bar.CurrentProgress(), shown);
+        EXPECT_FLOAT_EQ(bar.handerTf->AnchoredPosition().x, shown * bar.progressFill->Rect().Size().x);
+    }
+    std::vector<std::string> captions;
+    RunFor(0.25);
+    for (int step = 0; step < 5; ++step) {
+        captions.push_back(bar.loadingText->text->Text());
+        RunFor(0.5);
+    }
+    EXPECT_THAT(captions, ElementsAre("Loading", "Loading.", "Loading..", "Loading...", "Loading"));
+
+    overlay.FadeOut();
+    RunFor(0.4);
+    EXPECT_FALSE(overlay.IsShowing() || bar.Owner().ActiveSelf());
+    EXPECT_EQ(bar.CurrentProgress(), 0);
+}
+
 TEST_F(ShellTest, RemindersStartWithALoadOfHomeAndLastWhileThePlayerIsAway) {
     WriteAsset("LocalNotifyData/LocalNotifyData.json", R"({"data": [
         {"title": "Daily", "waitingTime": {"hours": 2}, "repeatTime": {"days": 1}, "contents": ["Come back"]},

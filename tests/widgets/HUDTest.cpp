@@ -103,6 +103,15 @@ TEST_F(HUDTest, TheBackgroundNeverClosesAFrameThatDidNotAskForIt) {
     EXPECT_THAT(Settled(), ElementsAre("backgroundButton", "Home"));
 }
 
+TEST_F(HUDTest, AClearBackgroundLeavesTheHudReadyAtOnceAndStillTakesTaps) {
+    hud->backgroundButton->GetImage()->color.a = 0;
+    hud->Show<Popup>();
+    EXPECT_FALSE(hud->IsBusy());
+    RunFrames();
+    Tap(*this, kOutside);
+    EXPECT_THAT(Settled(), IsEmpty());
+}
+
 TEST_F(HUDTest, ADoubleTapOnACloseButtonClosesOneFrame) {
     hud->ShowPage<Side>(true);
     hud->Show<Popup>(true, {}, false, false);

@@ -220,7 +220,6 @@ void WinUI::OnClick_NextLevel() {
 }
 
 void WinUI::Pay(std::uint32_t coins, const Node& source, Action next) {
-    isMovingArrow = false;
     btnAds->Button()->interactable = false;
     btnNext->Button()->interactable = false;
     ItemCollectEffect::Collect(

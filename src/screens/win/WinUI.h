@@ -52,7 +52,8 @@ private:
     void GetMuitipleCoin();
     void StopSweep();
     void ClaimGacha();
-    /// Flies `coins` from `source` to the counter, and then calls `next`.
+    /// Takes both buttons away and flies `coins` from `source` to the counter, and then calls
+    /// `next`. The pointer is left as it is: only a claim stops it.
     void Pay(std::uint32_t coins, const Node& source, Action next);
     bool IsPaid() const { return !btnNext->CanTouch(); }
     bool IsClaimFree() const;
