@@ -248,6 +248,10 @@ float AdsManager::GetBannerHeightEstimate() {
                : 0;
 }
 
+Mediation AdsManager::BannerMediation() const {
+    return ISSettings::OrOff().useBannerAd ? Mediation::ironSource : Mediation::admob;
+}
+
 bool AdsManager::IsBannerOnBottom() const {
     if (const ISSettings& ironSource = ISSettings::OrOff(); ironSource.useBannerAd)
         return ironSource.showBannerOnBottom;

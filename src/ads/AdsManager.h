@@ -64,6 +64,8 @@ public:
     /// In the network's own units: of the banner that is up, and of the one that is to come.
     float GetBannerHeight();
     float GetBannerHeightEstimate();
+    /// The network whose banner `GetBannerHeight` measures.
+    Mediation BannerMediation() const;
     bool IsBannerOnBottom() const;
 
     /// In pixels; ironSource places its rectangle itself.

@@ -50,7 +50,9 @@ void SafeArea::Start() {
     AdsManager& ads = *AdsManager::Instance();
     recTransform->SetPivot(ads.IsBannerOnBottom() ? Ui::Anchor::kTopLeft : Ui::Anchor::kBottomLeft);
     ads.onBannerHeightChanged.Connect(*this, std::bind_front(&SafeArea::OnBannerHeightChanged, this));
-    OnBannerHeightChanged(Mediation::admob, ads.GetBannerHeight());
+    // Named by the network that measured it: a banner that is already up may be ironSource's, which
+    // keeps to the screen's edge.
+    OnBannerHeightChanged(ads.BannerMediation(), ads.GetBannerHeight());
 }
 
 void SafeArea::AddBand(std::string name, int sortingOrder, float edge) {

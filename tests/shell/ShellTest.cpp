@@ -240,6 +240,23 @@ TEST_F(ShellTest, TheSafeAreaAndTheSpacerFollowNotchAndBanner) {
     Screen::SetInsets({});
 }
 
+TEST_F(ShellTest, ASafeAreaMadeUnderAnIronSourceBannerKeepsToTheScreensEdge) {
+    Begin();
+    Screen::SetWindowSize(1080, 2400);
+    Screen::SetInsets({.bottom = 20});
+    AdsManager& ads = *AdsManager::Instance();
+    ASSERT_EQ(ads.BannerMediation(), Mediation::ironSource);
+    ads.ShowBanner("home");
+    ASSERT_TRUE(RunUntil([&] { return ads.GetBannerHeight() > 0; })) << "the banner comes up";
+    RunFor(2);
+    Node& canvas = Ui::MakeCanvas(Node::Create("Canvas")).Owner();
+    const Ui::RectTransform& safe = Ui::RectTransform::Of(AddSafeArea(canvas));
+    RunFrames();
+    // Not the inset and the banner both: the banner stands on the screen's edge.
+    EXPECT_NEAR(safe.WorldBox().min.y, SafeArea::CanvasRatio() * ads.GetBannerHeight(), 0.01);
+    Screen::SetInsets({});
+}
+
 TEST_F(ShellTest, ARewardButtonExplainsItselfUntilAVideoHasLoaded) {
     Launch("TestAds");
     RunFrames(2);
