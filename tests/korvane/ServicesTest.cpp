@@ -145,6 +145,9 @@ TEST_F(SdkThreaded, AConfigurationAnswerWithABitFlippedOrCutShortIsLoggedAndKeep
         if (failed) {
             EXPECT_EQ(JsonUtil::Write(KConfigRepo::Configs()), lastGood);
         }
+        if (body.size() < whole.size()) {
+            EXPECT_TRUE(failed) << "a cut answer is never read";
+        }
         lastGood = JsonUtil::Write(KConfigRepo::Configs());
         KorvaneConfig::Instance<ForceUpdateConfig>();
     }

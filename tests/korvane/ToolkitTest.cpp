@@ -393,6 +393,8 @@ TEST_F(Sequences, ATypedValueOfAnotherTypeIsConverted) {
     EXPECT_THROW(ValueAfterOneStep<int>(3e10), std::out_of_range);
     EXPECT_THROW(ValueAfterOneStep<unsigned>(-1), std::out_of_range);
     EXPECT_THROW(ValueAfterOneStep<int>("99999999999"s), std::out_of_range);
+    EXPECT_THROW(ValueAfterOneStep<float>("1e300"s), std::out_of_range);
+    EXPECT_EQ(ValueAfterOneStep<float>(0.5), 0.5f);
     EXPECT_THROW(ValueAfterOneStep<int>(std::vector<int>{1}), std::bad_any_cast);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -44,7 +46,11 @@ T To(const std::any& value) {
         } else if constexpr (std::is_same_v<T, std::string>) {
             return ToText(scalar);
         } else if constexpr (std::is_floating_point_v<T>) {
-            return T(ToReal(scalar));
+            const double real = ToReal(scalar);
+            // Narrowing a finite value beyond the type's range is undefined, so it is refused.
+            if (std::isfinite(real) && std::abs(real) > double(std::numeric_limits<T>::max()))
+                throw std::out_of_range("The number is out of range");
+            return T(real);
         } else {
             const auto whole = [&] {
                 if constexpr (std::is_signed_v<T>)
